@@ -1,0 +1,216 @@
+#include "sfs/Client.h"
+
+#include <fmt/format.h>
+
+namespace Yoln::Sfs {
+namespace {
+
+constexpr const char* kApiVersion = "1.7.15";
+constexpr const char* kClientDescription = "Yoln";
+/// A room counts its users in a short.
+constexpr std::size_t kMaxUsers = 1 << 15;
+
+std::string Describe(Refusal code) {
+    switch (code) {
+        case Refusal::UnknownZone: return "Unknown zone";
+        case Refusal::BadPassword: return "Wrong password";
+        case Refusal::AlreadyLoggedIn: return "Already logged in";
+        case Refusal::RoomFull: return "The room is full";
+        case Refusal::WrongRoomPassword: return "Wrong room password";
+        case Refusal::NoSuchRoom: return "No such room";
+    }
+    return fmt::format("Error {}", static_cast<int>(code));
+}
+
+template <class ErrorEvent>
+ErrorEvent ReadRefusal(const Object& params) {
+    const auto code = static_cast<Refusal>(params.Get<std::int16_t>("ec"));
+    const auto details = params.GetOr("ep", std::vector<std::string>{});
+    return {code, details.empty() ? Describe(code) : fmt::format("{}: {}", Describe(code), fmt::join(details, ", "))};
+}
+
+DisconnectReason ReadReason(const Object& params) {
+    const auto reason = static_cast<DisconnectReason>(params.Get<std::uint8_t>("dr"));
+    return reason <= DisconnectReason::Ban ? reason : DisconnectReason::Unknown;
+}
+
+}  // namespace
+
+void Client::Connect(const std::string& host, int port) {
+    if (_phase != Phase::Idle) return;
+    _phase = Phase::Handshaking;
+    _handshakeDeadline = _clock() + kHandshakeTimeout;
+    _socket.emplace(Socket::Connect(host, port));
+    Write({MessageId::Handshake, {{"api", kApiVersion}, {"cl", kClientDescription}}});
+}
+
+void Client::Disconnect() {
+    if (_phase == Phase::Idle || _phase == Phase::Ended) return;
+    Send({MessageId::Goodbye});
+    End(DisconnectReason::Manual, "");
+}
+
+void Client::Login(const std::string& userName, const std::string& password, const std::string& zone) {
+    Send({MessageId::Login, {{"zn", zone}, {"un", userName}, {"pw", PasswordDigest(_token, password)}}});
+}
+
+void Client::JoinRoom(const std::string& name, const std::string& password) {
+    Object params{{"n", name}, {"p", password}};
+    if (_room) params.Put("rl", _room->id);
+    Send({MessageId::JoinRoom, params.Put("sp", false)});
+}
+
+void Client::SendExtension(const std::string& cmd, const Object& params, int roomId) {
+    Send({MessageId::Extension, {{"c", cmd}, {"r", roomId}, {"p", params}}});
+}
+
+void Client::SendPublicMessage(const std::string& message, const Object& data) {
+    if (!_room || !_ownId) return;
+    const auto kind = static_cast<std::uint8_t>(ChatKind::Public);
+    Send({MessageId::Chat, {{"t", kind}, {"r", _room->id}, {"u", *_ownId}, {"m", message}, {"p", data}}});
+}
+
+void Client::Send(const Message& request) {
+    if (IsConnected()) Write(request);
+}
+
+void Client::Write(const Message& message) {
+    const Bytes frame = EncodeFrame(message, _compressAbove);
+    if (frame.size() <= _maxMessageBytes) _socket->Send(frame);
+}
+
+void Client::Poll() {
+    if (_socket) _reader.Feed(_socket->Receive());
+}
+
+std::optional<Event> Client::NextEvent() {
+    try {
+        while (_socket) {
+            const auto message = _reader.Next();
+            if (!message) break;
+            if (auto event = Handle(*message)) return event;
+        }
+    } catch (const Error& error) {
+        End(DisconnectReason::Unknown, error.what());
+    }
+    if (_socket && _socket->CurrentState() == Socket::State::Closed) {
+        End(DisconnectReason::Unknown, IsConnected() ? "" : "the server cannot be reached");
+    } else if (_phase == Phase::Handshaking && _clock() >= _handshakeDeadline) {
+        End(DisconnectReason::Unknown, "the server does not answer");
+    }
+    return std::exchange(_lastEvent, std::nullopt);
+}
+
+void Client::End(DisconnectReason reason, const std::string& detail) {
+    _lastEvent = IsConnected() ? Event(ConnectionLostEvent{reason, detail}) : Event(ConnectionEvent{false, detail});
+    _phase = Phase::Ended;
+    _socket.reset();
+    _room.reset();
+    _users.clear();
+}
+
+UserPtr Client::FindUser(std::optional<int> id) const {
+    const auto found = id ? _users.find(*id) : _users.end();
+    return found == _users.end() ? nullptr : found->second;
+}
+
+void Client::AddUser(User user) {
+    if (_users.size() >= kMaxUsers) throw Error("too many users");
+    const int id = user.id;
+    _users[id] = std::make_shared<const User>(std::move(user));
+}
+
+std::optional<Event> Client::Handle(const Message& message) {
+    const Object& params = message.params;
+    if (_phase == Phase::Handshaking) {
+        return message.id == MessageId::Handshake ? std::optional(OnHandshake(params)) : std::nullopt;
+    }
+    switch (message.id) {
+        case MessageId::Login: return OnLogin(params);
+        case MessageId::JoinRoom: return OnJoinRoom(params);
+        case MessageId::Chat: return OnChat(params);
+        case MessageId::RoomVariables: return OnRoomVariables(params);
+        case MessageId::Extension:
+            return ExtensionResponseEvent{params.Get<std::string>("c"), params.GetOr("p", Object())};
+        case MessageId::UserVariables: OnUserVariables(params); break;
+        case MessageId::UserEntered:
+            if (IsAboutOurRoom(params)) AddUser(User::FromWire(params.Get<Array>("u")));
+            break;
+        case MessageId::UserLost: OnUserGone(params.Get<int>("u")); break;
+        case MessageId::UserLeft:
+            if (IsAboutOurRoom(params)) OnUserGone(params.Get<int>("u"));
+            break;
+        case MessageId::RoomRemoved:
+            if (IsAboutOurRoom(params)) _room.reset();
+            break;
+        case MessageId::Disconnection: End(ReadReason(params), ""); break;
+        default: break;
+    }
+    return std::nullopt;
+}
+
+Event Client::OnHandshake(const Object& params) {
+    _token = params.Get<std::string>("tk");
+    _compressAbove = static_cast<std::size_t>(params.Get<int>("ct"));
+    _maxMessageBytes = static_cast<std::size_t>(params.Get<int>("ms"));
+    _phase = Phase::Connected;
+    return ConnectionEvent{.success = true};
+}
+
+Event Client::OnLogin(const Object& params) {
+    if (params.Contains("ec")) return ReadRefusal<LoginErrorEvent>(params);
+    _ownId = params.Get<int>("id");
+    AddUser({.id = *_ownId, .name = params.Get<std::string>("un")});
+    return LoginEvent{MySelf(), params.Get<std::string>("zn")};
+}
+
+Event Client::OnJoinRoom(const Object& params) {
+    if (params.Contains("ec")) return ReadRefusal<RoomJoinErrorEvent>(params);
+    _room = std::make_shared<const Room>(Room::FromWire(params.Get<Array>("r")));
+    std::erase_if(_users, [this](const auto& entry) { return entry.first != _ownId; });
+    for (const Value& user : params.Get<Array>("ul")) AddUser(User::FromWire(user.As<Array>()));
+    return RoomJoinEvent{_room};
+}
+
+Event Client::OnChat(const Object& params) const {
+    MessageEvent event{.kind = static_cast<ChatKind>(params.Get<std::uint8_t>("t")),
+                       .message = params.Get<std::string>("m")};
+    if (const Value* data = params.FindValue("p"); data && data->If<Object>()) event.data = data->As<Object>();
+    if (const int* senderId = params.Find<int>("u")) event.sender = FindUser(*senderId);
+    if (const auto* sender = params.Find<Array>("sd"); sender && !event.sender) {
+        event.sender = std::make_shared<const User>(User::FromWire(*sender));
+    }
+    return event;
+}
+
+std::optional<Event> Client::OnRoomVariables(const Object& params) {
+    if (!IsAboutOurRoom(params)) return std::nullopt;
+    const Object changes = VariablesFromWire(params.Get<Array>("vl"));
+    Room room = *_room;
+    room.variables = WithChanges(room.variables, changes);
+    _room = std::make_shared<const Room>(std::move(room));
+
+    RoomVariablesEvent event{_room};
+    for (const Member& change : changes) event.changedVars.push_back(change.key);
+    return event;
+}
+
+void Client::OnUserVariables(const Object& params) {
+    const UserPtr user = FindUser(params.Get<int>("u"));
+    if (!user) return;
+    AddUser({user->id, user->name, WithChanges(user->variables, VariablesFromWire(params.Get<Array>("vl")))});
+}
+
+void Client::OnUserGone(int userId) {
+    if (userId == _ownId) {
+        _room.reset();
+    } else {
+        _users.erase(userId);
+    }
+}
+
+bool Client::IsAboutOurRoom(const Object& params) const {
+    return _room && params.Get<int>("r") == _room->id;
+}
+
+}  // namespace Yoln::Sfs

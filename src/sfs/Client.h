@@ -1,0 +1,90 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "sfs/Events.h"
+#include "sfs/Socket.h"
+
+namespace Yoln::Sfs {
+
+/// One connection to a game server, in one room at a time. It never blocks and never calls back: once a frame its
+/// owner calls `Poll` and then takes events from `NextEvent` until there are none.
+///
+/// Requests made while the client is not connected are dropped, as is one larger than the server accepts.
+class Client {
+public:
+    /// Any steady time; only differences are used.
+    using Clock = std::function<std::chrono::milliseconds()>;
+
+    static constexpr std::chrono::seconds kHandshakeTimeout{10};
+
+    explicit Client(Clock clock) : _clock(std::move(clock)) {}
+
+    /// Starts the client's one connection; the outcome is a `ConnectionEvent`.
+    void Connect(const std::string& host, int port);
+    /// Flushes what was sent and closes; `IsConnected` is false at once. Unread messages are dropped, and an
+    /// established connection's last event is a `ConnectionLostEvent` with the manual reason.
+    void Disconnect();
+    /// True from the successful `ConnectionEvent` until `Disconnect` or the `ConnectionLostEvent`.
+    bool IsConnected() const { return _phase == Phase::Connected; }
+
+    /// Answered by a `LoginEvent` or a `LoginErrorEvent`.
+    void Login(const std::string& userName, const std::string& password, const std::string& zone);
+    /// Leaves the last joined room. Answered by a `RoomJoinEvent` or a `RoomJoinErrorEvent`.
+    void JoinRoom(const std::string& name, const std::string& password);
+    /// An extension request to a room, or to the zone.
+    void SendExtension(const std::string& cmd, const Object& params, int roomId = kNoRoom);
+    /// A message to everyone in the last joined room; dropped without one.
+    void SendPublicMessage(const std::string& message, const Object& data);
+    /// A prepared request, unchanged.
+    void Send(const Message& request);
+
+    /// Moves bytes to and from the network.
+    void Poll();
+    /// The oldest event not yet taken. Rooms and users change only here, in step with the events.
+    std::optional<Event> NextEvent();
+
+    /// Null outside a room.
+    RoomPtr LastJoinedRoom() const { return _room; }
+    /// Null before the login.
+    UserPtr MySelf() const { return FindUser(_ownId); }
+
+private:
+    enum class Phase { Idle, Handshaking, Connected, Ended };
+
+    void Write(const Message& message);
+    void End(DisconnectReason reason, const std::string& detail);
+    UserPtr FindUser(std::optional<int> id) const;
+    void AddUser(User user);
+
+    std::optional<Event> Handle(const Message& message);
+    Event OnHandshake(const Object& params);
+    Event OnLogin(const Object& params);
+    Event OnJoinRoom(const Object& params);
+    Event OnChat(const Object& params) const;
+    std::optional<Event> OnRoomVariables(const Object& params);
+    void OnUserVariables(const Object& params);
+    void OnUserGone(int userId);
+    bool IsAboutOurRoom(const Object& params) const;
+
+    Clock _clock;
+    Phase _phase = Phase::Idle;
+    std::optional<Socket> _socket;
+    FrameReader _reader;
+    std::optional<Event> _lastEvent;
+    std::chrono::milliseconds _handshakeDeadline{};
+
+    std::string _token;
+    std::size_t _compressAbove = kMaxPayloadBytes;
+    std::size_t _maxMessageBytes = kMaxPayloadBytes;
+
+    std::optional<int> _ownId;
+    RoomPtr _room;
+    std::map<int, UserPtr> _users;
+};
+
+}  // namespace Yoln::Sfs
