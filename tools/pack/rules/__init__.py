@@ -1,0 +1,14 @@
+"""One module for each kind of source. Its `plan` yields (path in the assets folder, the Step that makes it)."""
+
+from . import atlases, fonts, records, remote, tables, templates, texts, textures
+
+RULES = [
+    atlases.plan,
+    fonts.plan,
+    records.plan,
+    remote.plan,
+    tables.plan,
+    templates.plan,
+    texts.plan,
+    textures.plan,
+]
