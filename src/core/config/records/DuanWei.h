@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "core/config/IConfigXMLConst.h"
+
+namespace Yoln {
+
+/// A rank tier. The table ascends.
+struct DuanWei final : ConfigRecord {
+    std::string name;
+    int mark = 0;  ///< the crown count at which the next tier begins
+    std::string icon;
+    std::string level;  ///< the step within the tier's badge; empty for the top tier
+
+    static ProtoSchema<DuanWei> Schema();
+
+    std::string Name() const;
+    bool IsTopLevel() const { return level.empty(); }
+};
+
+struct DuanWeiConst final : IConfigXMLConst<DuanWei> {
+    DuanWeiConst() : IConfigXMLConst("DuanWeiConst", {"duanwei.xml"}) {}
+};
+
+}  // namespace Yoln
