@@ -1,12 +1,13 @@
 """One module for each kind of source. Its `plan` yields (path in the assets folder, the Step that makes it)."""
 
-from . import atlases, fonts, records, remote, tables, templates, texts, textures
+from . import atlases, fonts, records, remote, sounds, tables, templates, texts, textures
 
 RULES = [
     atlases.plan,
     fonts.plan,
     records.plan,
     remote.plan,
+    sounds.plan,
     tables.plan,
     templates.plan,
     texts.plan,
