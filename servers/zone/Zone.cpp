@@ -1,0 +1,221 @@
+#include "servers/zone/Zone.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "servers/common/Refused.h"
+
+namespace Yoln::Servers {
+namespace {
+
+using Sfs::MessageId;
+using Sfs::Object;
+using Sfs::Refusal;
+
+constexpr int kMaxMessageBytes = 16 << 10;
+constexpr std::size_t kMaxProfileBytes = 1024;
+
+Sfs::Message RefusalOf(MessageId request, Refusal code, const std::string& detail) {
+    return {request, {{"ec", static_cast<std::int16_t>(code)}, {"ep", std::vector{detail}}}};
+}
+
+/// One reply that serves every command's way of reporting a failure.
+Object RefusedData(const std::string& command, const Object& params, const std::string& reason) {
+    static const std::set<std::string> kSuccessIsText{"Cmd_CreateUser", "Cmd_RefreshCardPool", "Cmd_BuyCard",
+                                                      "Cmd_SelectEquipment", "Cmd_RefreshEquipmentPool"};
+    Object data{{"success", false}, {"msg", reason}, {"error", reason}};
+    if (kSuccessIsText.contains(command)) data.Put("success", reason);
+    if (const Sfs::Value* cardId = params.FindValue("cardId")) data.Put("cardId", *cardId);
+    return data;
+}
+
+void Flush(Session& session) {
+    for (const Sfs::Bytes& frame : std::exchange(session.outbox, {})) session.socket.Send(frame);
+}
+
+bool IsClosed(const Session& session) {
+    return session.socket.CurrentState() == Sfs::Socket::State::Closed;
+}
+
+}  // namespace
+
+Zone::Zone(World& world, std::string id, int port) : _world(world), _id(std::move(id)), _listener(port) {
+    On("Cmd_Heartbeat", [](const std::string&, const Object&) { return Object{{"msg", "pong"}}; });
+    On("Cmd_QueryRoom", [this](const std::string&, const Object& params) {
+        return Object{{"success", _rooms.contains(params.Get<std::string>("roomName"))}};
+    });
+}
+
+std::string Zone::Description() const {
+    return Object{{"id", _id}, {"host", "127.0.0.1"}, {"sPort", Port()}, {"wPort", 0}, {"zone", kName}}.ToJson();
+}
+
+void Zone::On(const std::string& command, Command answer) {
+    _commands[command] = std::move(answer);
+}
+
+void Zone::Open(Room& room) {
+    room._wire.id = ++_lastRoomId;
+    _rooms[room.Name()] = &room;
+}
+
+void Zone::Close(Room& room) {
+    room.Broadcast({MessageId::RoomRemoved, {{"r", room._wire.id}}});
+    for (Session* session : std::exchange(room._sessions, {})) session->room = nullptr;
+    _rooms.erase(room.Name());
+}
+
+void Zone::SetProfile(const std::string& userId, const Object& params) {
+    const auto& nick = params.Get<std::string>("nickName");
+    const auto& avatar = params.Get<std::string>("avatar");
+    Require(nick.size() + avatar.size() <= kMaxProfileBytes, "the profile is too long");
+
+    Session& session = *FindSession(userId);
+    session.user->variables = {{"nickName", nick}, {"avatar", avatar}};
+    const Sfs::Message update{MessageId::UserVariables,
+                              {{"u", session.user->id}, {"vl", Sfs::VariablesToWire(session.user->variables)}}};
+    session.room ? session.room->Broadcast(update) : session.Send(update);
+}
+
+bool Zone::IsLoggedIn(const std::string& userId) {
+    return FindSession(userId) != nullptr;
+}
+
+void Zone::Cut(const std::string& userId, Sfs::DisconnectReason reason) {
+    Session* session = FindSession(userId);
+    if (!session) return;
+    if (reason <= Sfs::DisconnectReason::Ban) {
+        session->Send({MessageId::Disconnection, {{"dr", static_cast<std::uint8_t>(reason)}}});
+    }
+    End(*session);
+}
+
+void Zone::Poll() {
+    while (auto socket = _listener.Accept()) _sessions.push_back({std::move(*socket)});
+    for (Session& session : _sessions) Read(session);
+    for (Session& session : _sessions) Flush(session);
+    std::erase_if(_sessions, [](const Session& session) { return IsClosed(session) && !session.user; });
+}
+
+Session* Zone::FindSession(const std::string& userId) {
+    const auto found =
+        std::ranges::find_if(_sessions, [&](const Session& each) { return each.user && each.user->name == userId; });
+    return found == _sessions.end() ? nullptr : &*found;
+}
+
+void Zone::Read(Session& session) {
+    try {
+        session.reader.Feed(session.socket.Receive());
+        while (const auto message = session.reader.Next()) {
+            if (message->id == MessageId::Goodbye) return End(session);
+            Handle(session, *message);
+        }
+    } catch (const Sfs::Error&) {
+        return End(session);
+    }
+    if (IsClosed(session)) End(session);
+}
+
+void Zone::End(Session& session) {
+    Flush(session);
+    session.socket.Close();
+    if (session.room) session.room->Leave(session);
+    session.user.reset();
+    session.reader = {};
+}
+
+void Zone::Handle(Session& session, const Sfs::Message& message) {
+    if (message.id == MessageId::Handshake) return Handshake(session);
+    if (session.token.empty()) throw Sfs::Error("a request before the handshake");
+    if (message.id == MessageId::Login) return Login(session, message.params);
+    if (!session.user) throw Sfs::Error("a request before the login");
+
+    if (message.id == MessageId::JoinRoom) JoinRoom(session, message.params);
+    if (message.id == MessageId::Chat) Chat(session, message.params);
+    if (message.id == MessageId::Extension) Extension(session, message.params);
+}
+
+void Zone::Handshake(Session& session) {
+    // Not from the world's seeded source: a token must not be predictable.
+    std::random_device entropy;
+    session.token = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    session.Send({MessageId::Handshake, {{"tk", session.token}, {"ct", kCompressAbove}, {"ms", kMaxMessageBytes}}});
+}
+
+void Zone::Login(Session& session, const Object& params) {
+    const auto& zone = params.Get<std::string>("zn");
+    const auto& userId = params.Get<std::string>("un");
+    const auto refuse = [&](Refusal code) { session.Send(RefusalOf(MessageId::Login, code, userId)); };
+
+    if (IsSpoiled(session, Faults::kZoneLogin)) return refuse(Refusal::BadPassword);
+    if (zone != kName) return refuse(Refusal::UnknownZone);
+    // Only an account's id logs in, so nobody can take a name that clients trust as the server's.
+    const bool knowsPassword = params.Get<std::string>("pw") == Sfs::PasswordDigest(session.token, _world.zonePassword);
+    if (!knowsPassword || !_world.accounts.Find(userId)) return refuse(Refusal::BadPassword);
+    if (session.user || IsLoggedIn(userId)) return refuse(Refusal::AlreadyLoggedIn);
+
+    session.user = Sfs::User{++_lastUserId, userId};
+    constexpr std::int16_t kNone = 0;
+    session.Send(
+        {MessageId::Login,
+         {{"id", _lastUserId}, {"un", userId}, {"zn", zone}, {"pi", kNone}, {"rs", kNone}, {"rl", Sfs::Array()}}});
+}
+
+void Zone::JoinRoom(Session& session, const Object& params) {
+    const auto& name = params.Get<std::string>("n");
+    const auto refuse = [&](Refusal code) { session.Send(RefusalOf(MessageId::JoinRoom, code, name)); };
+
+    if (IsSpoiled(session, Faults::kJoinRoom) || !_rooms.contains(name)) return refuse(Refusal::NoSuchRoom);
+    if (params.GetOr("p", "") != _world.roomPassword) return refuse(Refusal::WrongRoomPassword);
+    Room& room = *_rooms.at(name);
+    const bool hasSpace = session.room == &room || room._wire.userCount < room._wire.capacity;
+    if (!hasSpace || !room.Admits(session.user->name)) return refuse(Refusal::RoomFull);
+
+    if (session.room) session.room->Leave(session);
+    room.Enter(session);
+}
+
+void Zone::Chat(Session& session, const Object& params) {
+    const auto& message = params.Get<std::string>("m");
+    if (!session.room || (message != "PublicChat" && message != "WorldChat")) return;
+    session.room->Relay(session, message, params.Get<Object>("p"));
+}
+
+void Zone::Extension(Session& session, const Object& params) {
+    const auto& name = params.Get<std::string>("c");
+    const auto& arguments = params.Get<Object>("p");
+    const auto stamp = arguments.Get<std::int64_t>("ts");
+    const auto replyPlace = std::ssize(session.outbox);
+
+    const Command* command = FindCommand(session, name, params.Get<int>("r"));
+    const bool spoiled = command && IsSpoiled(session, name);
+    Object data;
+    try {
+        Require(command && !spoiled, "not available");
+        data = (*command)(session.user->name, arguments);
+    } catch (const Refused& refusal) {
+        data = RefusedData(name, arguments, refusal.what());
+    } catch (const Sfs::Error& malformed) {
+        data = RefusedData(name, arguments, malformed.what());
+    }
+    session.Send({MessageId::Extension, {{"c", name}, {"p", Object{{"ts", stamp}, {"data", data}}}}});
+    std::rotate(session.outbox.begin() + replyPlace, session.outbox.end() - 1, session.outbox.end());
+}
+
+const Command* Zone::FindCommand(const Session& session, const std::string& name, int roomId) const {
+    const bool toZone = roomId == Sfs::kNoRoom;
+    if (!toZone && (!session.room || session.room->_wire.id != roomId)) return nullptr;
+    const auto& commands = toZone ? _commands : session.room->_commands;
+    return commands.contains(name) ? &commands.at(name) : nullptr;
+}
+
+bool Zone::IsSpoiled(Session& session, const std::string& request) {
+    const auto fault = _world.faults.Take(request);
+    if (fault != Fault::Garble) return fault.has_value();
+    // A sound frame around a value of a type that does not exist.
+    session.outbox.push_back({0x80, 0x00, 0x01, 0xff});
+    throw Sfs::Error("garbled on purpose");
+}
+
+}  // namespace Yoln::Servers

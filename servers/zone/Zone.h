@@ -1,0 +1,67 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "servers/World.h"
+#include "servers/zone/Room.h"
+#include "servers/zone/Session.h"
+
+namespace Yoln::Servers {
+
+/// The protocol's side of a game server: connections, logins, rooms, chat, and the routing of commands.
+/// A client that breaks the protocol is cut off; a command that is malformed or refused gets an error reply.
+class Zone {
+public:
+    static constexpr const char* kName = "Yoln";
+
+    /// `id` names the server in its description. Throws `std::system_error` when the port cannot be had.
+    Zone(World& world, std::string id, int port);
+
+    int Port() const { return _listener.Port(); }
+    /// The server's configuration, as the JSON text that clients are given.
+    std::string Description() const;
+
+    /// Makes the zone answer a command that is sent to no room.
+    void On(const std::string& command, Command answer);
+    /// Lets users join a room. Its owner keeps it alive until `Close`, or until the zone's last poll.
+    void Open(Room& room);
+    void Close(Room& room);
+
+    /// Takes the "nickName" and "avatar" of a request as the user's variables, which other clients show in chat.
+    void SetProfile(const std::string& userId, const Sfs::Object& params);
+    bool IsLoggedIn(const std::string& userId);
+    /// Closes a user's connection, telling them the reason when it is one that the wire can carry.
+    void Cut(const std::string& userId, Sfs::DisconnectReason reason);
+
+    /// Takes in connections, handles their requests and sends what is waiting.
+    void Poll();
+
+private:
+    Session* FindSession(const std::string& userId);
+    void Read(Session& session);
+    void End(Session& session);
+
+    void Handle(Session& session, const Sfs::Message& message);
+    void Handshake(Session& session);
+    void Login(Session& session, const Sfs::Object& params);
+    void JoinRoom(Session& session, const Sfs::Object& params);
+    void Chat(Session& session, const Sfs::Object& params);
+    void Extension(Session& session, const Sfs::Object& params);
+    const Command* FindCommand(const Session& session, const std::string& name, int roomId) const;
+    /// Whether a test has asked for this request to be refused. Throws when it has asked for garbage.
+    bool IsSpoiled(Session& session, const std::string& request);
+
+    World& _world;
+    std::string _id;
+    Sfs::Listener _listener;
+    std::list<Session> _sessions;
+    std::map<std::string, Room*> _rooms;
+    std::map<std::string, Command> _commands;
+    int _lastUserId = 0;
+    int _lastRoomId = 0;
+};
+
+}  // namespace Yoln::Servers
