@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace Yoln::Engine {
+
+struct PointerEvent {
+    /// Touch 0, which the left mouse button is too.
+    bool primary = true;
+    /// In screen pixels.
+    Vec2 position{0};
+    Vec2 pressPosition{0};
+    Vec2 delta{0};
+    /// The graphic's node under the pointer.
+    Ref<Node> hit;
+};
+
+/// For a component that takes presses. The nearest enabled one on or above the node that was hit gets them.
+class PointerHandler {
+public:
+    virtual ~PointerHandler() = default;
+
+    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnPointerUp(const PointerEvent&) {}
+    /// After `OnPointerUp`, when released over the same handler and no drag took the press over.
+    virtual void OnPointerClick(const PointerEvent&) {}
+    virtual void OnPointerEnter(const PointerEvent&) {}
+    virtual void OnPointerExit(const PointerEvent&) {}
+};
+
+/// The same for drags and the mouse wheel.
+class DragHandler {
+public:
+    virtual ~DragHandler() = default;
+
+    virtual void OnBeginDrag(const PointerEvent&) {}
+    virtual void OnDrag(const PointerEvent&) {}
+    virtual void OnEndDrag(const PointerEvent&) {}
+    virtual void OnWheel(Vec2 /*notches*/) {}
+};
+
+namespace Pointer {
+
+/// The front-most raycast target at a screen point.
+Ref<Node> HitTest(Vec2 screenPoint);
+/// While off, the UI gets no pointer events.
+bool IsEnabled();
+void SetEnabled(bool enabled);
+
+}  // namespace Pointer
+
+/// Shrinks its node while a press on it lasts, without being the one that handles the press. Fields: scale.
+class PressScale final : public Component {
+public:
+    static void Describe(Fields<PressScale>& fields);
+};
+
+}  // namespace Yoln::Engine

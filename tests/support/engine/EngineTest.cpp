@@ -1,0 +1,91 @@
+#include "support/engine/EngineTest.h"
+
+#include <cstdlib>
+
+#include "engine/scene/Template.h"
+
+namespace Yoln::Testing {
+
+using namespace Engine;
+
+TempDir::TempDir() {
+    std::string pattern = std::filesystem::temp_directory_path() / "yoln-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+    _path = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+EngineTest::EngineTest() {
+    options = {.assetsDir = std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/yoln",
+               .dataDir = dataDir.Path(),
+               .clock = &clock,
+               .seed = 1,
+               .width = 540,
+               .height = 1150,
+               .headless = true};
+    Log::SetSink([this](Log::Level level, std::string_view line) {
+        _log.emplace_back(level, line);
+        if (level == Log::Level::Fault) _faults.emplace_back(line);
+    });
+}
+
+EngineTest::~EngineTest() {
+    constexpr std::size_t kLinesShown = 60;
+    StopEngine();
+    Log::SetSink({});
+    EXPECT_THAT(_faults, ::testing::IsEmpty());
+    if (!HasFailure()) return;
+    for (const auto& [level, line] : std::span(_log).last(std::min(kLinesShown, _log.size()))) {
+        fmt::print("{} {:.300}\n", "IWEF"[static_cast<int>(level)], line);
+    }
+}
+
+void EngineTest::StartEngine() {
+    _runtime.emplace(options);
+}
+
+void EngineTest::StopEngine() {
+    _runtime.reset();
+}
+
+void EngineTest::Step(bool draw) {
+    clock.seconds += kFrameSeconds;
+    Engine::Step(draw);
+}
+
+void EngineTest::Steps(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void EngineTest::Wait(double seconds) {
+    Steps(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
+
+bool EngineTest::WaitUntil(const std::function<bool()>& condition, double mostSeconds) {
+    for (const double deadline = clock.seconds + mostSeconds; !condition(); Step()) {
+        if (clock.seconds >= deadline) return false;
+    }
+    return true;
+}
+
+Node& EngineTest::Build(std::string_view json, Ref<Node> parent) {
+    const auto source = Template::Parse(json);
+    Node& copy = Instantiate(*source, parent);
+    copy.name = source->name;
+    return copy;
+}
+
+std::vector<std::string> EngineTest::TakeFaults() {
+    return std::exchange(_faults, {});
+}
+
+bool EngineTest::Logged(Log::Level level, std::string_view fragment) const {
+    return std::ranges::any_of(
+        _log, [&](const auto& entry) { return entry.first == level && entry.second.find(fragment) != fragment.npos; });
+}
+
+}  // namespace Yoln::Testing
