@@ -13,6 +13,7 @@ KIT = {
         "Image": {"sprite": "button"},
         "children": {"Label": {"use": "text", "fill": 10}, "Badge": {"order": 1}},
     },
+    "tile": {"size": 50},
     "loop": {"children": {"Inner": {"use": "loop"}}},
 }
 
@@ -49,6 +50,10 @@ class ResolveTest(unittest.TestCase):
     def test_a_size_replaces_an_inherited_stretch(self):
         label = resolved({"use": "button", "children": {"Label": {"width": 100, "left": 20}}})["children"][0]
         self.assertEqual(edges(label), (20, 10, 120, 1990))
+
+    def test_a_pieces_default_size_leaves_an_inherited_stretch(self):
+        root = resolved({"use": "button", "children": {"Label": {"use": "tile"}}})
+        self.assertEqual(edges(root["children"][0]), (10, 10, 990, 1990))
 
     def test_params_reach_through_pieces_and_leave_the_kit_alone(self):
         root = resolved({"children": {"A": {"use": "button", "key": "yes"}, "B": {"use": "button"}}})

@@ -24,12 +24,7 @@ def _lay_over(node, source, kit, where, using=()):
     """Changes `node` by a source: first its pieces, then its own keys, then the params that it sets."""
     if not isinstance(source, dict):
         raise ContentError(f"{where}: a node must be a map")
-    for piece in _as_list(source.get("use", [])):
-        if not isinstance(piece, str) or piece not in kit:
-            raise ContentError(f'{where}: the kit has no piece "{piece}"')
-        if piece in using:
-            raise ContentError(f'{where}: the piece "{piece}" uses itself')
-        _lay_over(node, kit[piece], kit, where, (*using, piece))
+    _lay_pieces_over(node, _as_list(source.get("use", [])), kit, where, using)
 
     params = node["params"] = _merged(node.get("params"), source.get("params", {}))
     own = _spelt_out(source, where)
@@ -47,6 +42,18 @@ def _lay_over(node, source, kit, where, using=()):
     for key, value in arguments.items():
         for path in _as_list(params[key]):
             _lay_over(node, _source_at(node, path.split("."), value), kit, where)
+
+
+def _lay_pieces_over(node, pieces, kit, where, using):
+    # A piece's default size must not unpin a node that has already been given its place.
+    edges = {edge: node[edge] for edge in _SHORTHANDS["fill"] if edge in node}
+    for piece in pieces:
+        if not isinstance(piece, str) or piece not in kit:
+            raise ContentError(f'{where}: the kit has no piece "{piece}"')
+        if piece in using:
+            raise ContentError(f'{where}: the piece "{piece}" uses itself')
+        _lay_over(node, kit[piece], kit, where, (*using, piece))
+    node.update(edges | node)
 
 
 def _lay_children_over(children, sources, kit, where, using):
