@@ -2,7 +2,7 @@
 
 import re
 
-from .. import programs
+from .. import programs, table_links
 from ..archives import Archive, bundle
 from ..sources import CONTENT, ContentError, find, label
 from ..steps import Step
@@ -11,8 +11,9 @@ _SCHEMA = CONTENT / "tables/schema.proto"
 
 
 def plan():
-    parts = {f"{path.stem}.bytes": Step(encode, (path, _SCHEMA)) for path in find("tables/*.textproto")}
-    yield bundle("Configs"), Step(pack, parts=parts)
+    paths = find("tables/*.textproto")
+    parts = {f"{path.stem}.bytes": Step(encode, (path, _SCHEMA)) for path in paths}
+    yield bundle("Configs"), Step(pack, (paths,), parts=parts)
 
 
 def encode(path, schema):
@@ -26,5 +27,9 @@ def encode(path, schema):
     return programs.pipe(command, text.encode(), label(path))
 
 
-def pack(tables):
-    return Archive(tables)
+def pack(tables, paths):
+    archive = Archive(tables)
+    for path in paths:
+        for symbol, where in table_links.needs(path):
+            archive.need(symbol, where)
+    return archive
