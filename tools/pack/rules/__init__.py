@@ -1,6 +1,6 @@
 """One module for each kind of source. Its `plan` yields (path in the assets folder, the Step that makes it)."""
 
-from . import atlases, fonts, records, remote, sounds, tables, templates, texts, textures
+from . import atlases, fonts, records, remote, sounds, tables, templates, texts, textures, videos
 
 RULES = [
     atlases.plan,
@@ -12,4 +12,5 @@ RULES = [
     templates.plan,
     texts.plan,
     textures.plan,
+    videos.plan,
 ]

@@ -1,5 +1,7 @@
 """Sprite atlases, and the index of what each holds."""
 
+import math
+
 import numpy as np
 from PIL import Image
 
@@ -11,6 +13,8 @@ from ..steps import Step
 PAGE = 2048
 # Each sprite's edge is repeated this far, and cells lie on a grid this fine, so two mipmap levels stay unmixed.
 PADDING = 4
+_CELLS = PAGE // PADDING
+_USABLE_SHARE = 0.88
 _ICON_SIZE = 184
 _UI_ICON_SIZE = 120
 
@@ -52,17 +56,28 @@ def pack(drawn, atlas):
     return archive
 
 
+def _packing_order(cells):
+    """Tall ones first, as that wastes least. But where one page cannot hold all, the largest wait for the next: they
+    are seldom on screen, so the small ones that every screen is made of still draw in one batch."""
+    rank, area = {}, 0
+    for key, (columns, rows) in sorted(cells.items(), key=lambda item: item[1][0] * item[1][1]):
+        area += columns * rows
+        rank[key] = (area // (_USABLE_SHARE * _CELLS**2), -rows, -columns)
+    return sorted(rank, key=rank.get)
+
+
 def arrange(sizes):
-    """({key: (page, x, y)}, page sizes): tallest first, each as near the top of the first page with room as it can."""
+    """({key: (page, x, y)}, page sizes), with each picture as near the top of the first page with room as it can go."""
+    cells = {key: [math.ceil(side / PADDING) + 2 for side in size] for key, size in sizes.items()}
     places, skylines = {}, []
-    for key, size in sorted(sizes.items(), key=lambda item: item[1][::-1], reverse=True):
-        columns, rows = (-(-side // PADDING) + 2 for side in size)
+    for key in _packing_order(cells):
+        columns, rows = cells[key]
         for page in range(len(skylines) + 1):
             if page == len(skylines):
-                skylines.append(np.zeros(PAGE // PADDING, int))
+                skylines.append(np.zeros(_CELLS, int))
             depths = np.lib.stride_tricks.sliding_window_view(skylines[page], columns).max(axis=1)
             column, row = int(depths.argmin()), int(depths.min())
-            if row + rows <= PAGE // PADDING:
+            if row + rows <= _CELLS:
                 skylines[page][column : column + columns] = row + rows
                 places[key] = (page, (column + 1) * PADDING, (row + 1) * PADDING)
                 break
