@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/MonoSingleton.h"
 #include "core/config/IConfigXMLConst.h"
-#include "core/singleton/MonoSingleton.h"
 
 namespace Yoln {
 
