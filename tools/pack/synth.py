@@ -1,4 +1,4 @@
-"""A small additive synthesiser: a recipe of voices in, 16-bit mono sound out. content/instruments.yaml explains both."""
+"""A small additive synthesiser: a recipe in, mono sound out. content/instruments.yaml explains the recipes."""
 
 import io
 import re

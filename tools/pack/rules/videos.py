@@ -30,6 +30,7 @@ def _pose(frame):
 
 def pack(frames, archive_name):
     archive = textures.pack(frames)
-    loop = {"sprites": [f"${archive_name}:{name}" for name in frames], "framesPerSecond": _FRAMES_A_SECOND, "loop": True}
+    pictures = [f"${archive_name}:{name}" for name in frames]
+    loop = {"sprites": pictures, "framesPerSecond": _FRAMES_A_SECOND, "loop": True}
     archive.add_json("Animator.controller", {"states": {"Idle": loop}})
     return archive
