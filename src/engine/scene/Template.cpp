@@ -108,7 +108,7 @@ std::shared_ptr<Template> Template::Parse(std::string_view json) {
     result->_root = Service<World>().TemplateRoot().AppendChild({});
     // Every node and component exists before any field is read, so paths can point anywhere.
     result->BuildNodes(*result->_root, root);
-    result->ReadComponents(*result->_root, root);
+    for (const bool builders : {true, false}) result->ReadComponents(*result->_root, root, builders);
     result->_root->Add<TemplateLink>().source = result;
     result->name = result->_root->name;
     return result;
@@ -145,10 +145,12 @@ void Template::BuildNodes(Node& node, const Json& json) {
     for (const Json& child : ListOf(json, "children")) BuildNodes(node.AppendChild({}), child);
 }
 
-void Template::ReadComponents(Node& node, const Json& json) {
+void Template::ReadComponents(Node& node, const Json& json, bool builders) {
     int index = 0;
     for (const Json& fields : ListOf(json, "components")) {
         Component& component = node.ComponentAt(index++);
+        auto* builder = dynamic_cast<NodeBuilder*>(&component);
+        if ((builder != nullptr) != builders) continue;
         const ComponentType& type = *ComponentType::Named(Property(fields, "type", std::string()));
         try {
             for (const auto& [key, value] : FieldValue(fields, this, &node).AsMap()) {
@@ -158,12 +160,13 @@ void Template::ReadComponents(Node& node, const Json& json) {
                     type.fields.Read(MostDerived(component), key, value);
                 }
             }
+            if (builder) builder->BuildNodes();
         } catch (const std::exception& failure) {
             throw std::runtime_error(fmt::format("{}: {}", component.Description(), failure.what()));
         }
     }
     index = 0;
-    for (const Json& child : ListOf(json, "children")) ReadComponents(node.Child(index++), child);
+    for (const Json& child : ListOf(json, "children")) ReadComponents(node.Child(index++), child, builders);
 }
 
 Ref<Node> Template::Depend(const std::string& path) {

@@ -9,6 +9,14 @@
 
 namespace Yoln::Engine {
 
+/// A component that adds nodes of its own to a template. Its fields are read, and `BuildNodes` runs, before any other
+/// component's, whose paths can then lead to those nodes.
+class NodeBuilder {
+public:
+    virtual ~NodeBuilder() = default;
+    virtual void BuildNodes() = 0;
+};
+
 /// A stored tree of nodes (docs/content.md). Its own nodes are never active; `Instantiate` makes live copies, each of
 /// which keeps the template alive.
 class Template final : public Asset {
@@ -30,7 +38,7 @@ private:
     static std::shared_ptr<Template> Owning(const Node& node);
 
     void BuildNodes(Node& node, const nlohmann::ordered_json& json);
-    void ReadComponents(Node& node, const nlohmann::ordered_json& json);
+    void ReadComponents(Node& node, const nlohmann::ordered_json& json, bool builders);
     Ref<Node> Depend(const std::string& path);
 
     Ref<Node> _root;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/Effect.h"
+
+namespace Yoln::Engine {
+
+/// A ribbon through some points that always faces the camera: a beam, or with `jitter` a bolt of lightning. Disable it
+/// to hide it. Fields: all below, and material (by default an additive beam with soft edges).
+class LineRenderer final : public Effect {
+public:
+    static void Describe(Fields<LineRenderer>& fields);
+
+    /// The point must exist; there are two to begin with.
+    void SetPosition(int index, Vec3 position) { positions.at(index) = position; }
+    /// This line's own copy of its material.
+    Material& GetMaterial();
+
+    void AppendTriangles(const Viewpoint& viewpoint, std::vector<FlatVertex>& vertices,
+                         std::vector<std::uint32_t>& indices) const override;
+    const Material& DrawMaterial() const override;
+
+    std::vector<Vec3> positions{Vec3(0), Vec3(0)};
+    /// Off, the positions are in the node's space.
+    bool worldSpace = true;
+    float width = 0.3f;
+    Color color;
+    /// The colour at the last point, if it differs.
+    std::optional<Color> endColor;
+    /// How far the line zigzags to either side, anew many times a second.
+    float jitter = 0;
+
+private:
+    MaterialPtr _shared;
+    std::optional<Material> _own;
+};
+
+}  // namespace Yoln::Engine
