@@ -19,25 +19,47 @@ public:
 
     const SpritePtr& GetSprite() const;
     void SetSprite(SpritePtr sprite);
-    Type GetType() const;
+    Type GetType() const { return _type; }
     void SetType(Type type);
-    float FillAmount() const;
+    float FillAmount() const { return _fillAmount; }
     /// Clamped to 0..1.
     void SetFillAmount(float amount);
     /// Gives the node the sprite's own size.
-    void SetNativeSize();
+    virtual void SetNativeSize();
+    bool PreservesAspect() const { return _preserveAspect; }
+
+    std::optional<float> PreferredLength(int axis) const override;
 
 protected:
+    void OnEnable() override;
     void BuildMesh(GraphicMesh& mesh) override;
     TexturePtr MainTexture() const override;
+
+private:
+    /// Where an unsliced sprite is drawn.
+    Rect PictureRect() const;
+    void AddFilled(GraphicMesh& mesh) const;
+
+    // A template's sprite is looked up in its atlas on first use.
+    mutable SpriteSlot _slot;
+    Type _type = Type::Auto;
+    FillMethod _fillMethod = FillMethod::Horizontal;
+    /// Unset: the left for a horizontal fill, the bottom for a vertical one and the top for a radial one.
+    std::optional<FillOrigin> _fillOrigin;
+    float _fillAmount = 1;
+    bool _fillClockwise = true;
+    bool _preserveAspect = false;
+    float _borderScale = 1;
 };
 
-/// A part of any texture. Fields: texture, uvRect.
+void ReadField(const FieldValue& value, Image::FillOrigin& field);
+
+/// A part of any texture; without one it draws nothing. Fields: texture, uvRect (x, y, width, height).
 class RawImage final : public Graphic {
 public:
     static void Describe(Fields<RawImage>& fields);
 
-    const TexturePtr& GetTexture() const;
+    const TexturePtr& GetTexture() const { return _texture; }
     void SetTexture(TexturePtr texture);
     Rect UvRect() const;
     void SetUvRect(Rect uv);
@@ -45,7 +67,11 @@ public:
 
 protected:
     void BuildMesh(GraphicMesh& mesh) override;
-    TexturePtr MainTexture() const override;
+    TexturePtr MainTexture() const override { return _texture; }
+
+private:
+    TexturePtr _texture;
+    Vec4 _uvRect{0, 0, 1, 1};
 };
 
 }  // namespace Yoln::Engine

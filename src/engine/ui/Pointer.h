@@ -20,10 +20,13 @@ class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
 
+    /// While false, presses pass on to the handlers above it.
+    virtual bool TakesPointer() const { return true; }
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
     /// After `OnPointerUp`, when released over the same handler and no drag took the press over.
     virtual void OnPointerClick(const PointerEvent&) {}
+    /// These two reach every handler above the node that was hit, not only the nearest.
     virtual void OnPointerEnter(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
 };
@@ -33,6 +36,10 @@ class DragHandler {
 public:
     virtual ~DragHandler() = default;
 
+    /// Whether it has a use for movement in that direction. If not, a handler above it that has gets it.
+    virtual bool TakesDrag(Vec2 /*direction*/) const { return true; }
+    /// A press that may yet become a drag.
+    virtual void OnDragPossible() {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
@@ -53,6 +60,20 @@ void SetEnabled(bool enabled);
 class PressScale final : public Component {
 public:
     static void Describe(Fields<PressScale>& fields);
+
+    void SetPressed(bool pressed) { _pressed = pressed; }
+
+private:
+    void LateUpdate() override;
+    void OnDisable() override;
+    void Apply(float depth);
+
+    float _scale = 0.94f;
+    bool _pressed = false;
+    /// From 0 at rest to 1 when fully pressed.
+    float _depth = 0;
+    Vec3 _restScale{1};
+    Vec3 _writtenScale{1};
 };
 
 }  // namespace Yoln::Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -51,8 +52,31 @@ public:
     /// loads it directly.
     static void SetRequestHandler(RequestHandler handler);
 
+    /// The atlas of that tag, if it is loaded.
+    static std::shared_ptr<SpriteAtlas> Loaded(const std::string& tag);
+    /// Answers at once when the atlas is loaded, or else when it has been; with null when it cannot be.
+    static void Request(const std::string& tag, Answer answer);
+
     /// A new sprite on every call, or null.
     SpritePtr GetSprite(const std::string& spriteName) const;
+
+private:
+    std::map<std::string, Sprite> _sprites;
 };
+
+/// A sprite as a template names it: at hand, or waiting for its atlas.
+struct SpriteSlot {
+    bool IsWaiting() const { return !atlas.empty(); }
+    /// Takes the sprite from the atlas that it waited for.
+    void Fill(const SpriteAtlas& from);
+
+    SpritePtr sprite;
+    std::string atlas;
+    std::string name;
+};
+
+void ReadField(const FieldValue& value, SpriteSlot& field);
+/// Unlike a slot, this loads the sprite's atlas at once.
+void ReadField(const FieldValue& value, SpritePtr& field);
 
 }  // namespace Yoln::Engine

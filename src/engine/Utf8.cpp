@@ -1,0 +1,39 @@
+#include "engine/Utf8.h"
+
+#include <utf8.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace Yoln::Engine {
+
+std::u32string Utf8::Decode(std::string_view text) {
+    constexpr char32_t kReplacement = U'\uFFFD';
+    std::u32string characters;
+    for (auto at = text.begin(); at != text.end();) {
+        const auto invalid = utf8::find_invalid(at, text.end());
+        utf8::unchecked::utf8to32(at, invalid, std::back_inserter(characters));
+        if (invalid == text.end()) break;
+        characters += kReplacement;
+        at = std::find_if(invalid + 1, text.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+    }
+    return characters;
+}
+
+std::string Utf8::Encode(std::u32string_view characters) {
+    std::string text;
+    utf8::utf32to8(characters.begin(), characters.end(), std::back_inserter(text));
+    return text;
+}
+
+int Utf8::Length(std::string_view text) {
+    return static_cast<int>(Decode(text).size());
+}
+
+std::string Utf8::Substring(std::string_view text, int first, int count) {
+    const std::u32string characters = Decode(text);
+    const int length = static_cast<int>(characters.size());
+    return Encode(std::u32string_view(characters).substr(std::clamp(first, 0, length), std::max(count, 0)));
+}
+
+}  // namespace Yoln::Engine
