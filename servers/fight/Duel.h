@@ -26,7 +26,7 @@ struct Duel {
 };
 
 /// Fights it out, from the state that `HeroRecord` describes. The same arguments always give the same duel.
-Duel Fight(const Tables& tables, const Fighter& first, const Fighter& second, std::uint32_t seed);
+Duel Fight(const Tables& tables, const Fighter& first, const Fighter& second, std::uint64_t seed);
 
 /// The room variable "frames" for the duels of one turn: a frame for every tick of the longest, empty ones included.
 Sfs::Array Frames(std::span<const Duel> duels);

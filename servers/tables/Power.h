@@ -21,7 +21,7 @@ enum class Stat {
     Healing,
     Magic,
     Poison,
-    Lifesteal,
+   
     PetPower,
     Count
 };
@@ -72,9 +72,12 @@ struct Power {
     std::vector<Step> then;
 };
 
-/// A row's numbers as the table has them: each is empty, one number, or one for each star, separated by '@'.
-struct ValueTexts {
-    std::string number1, number2, chance, duration, limit, cooldown, threshold;
+/// A number for each star, from the first. The last also holds for any further stars; with none, the number is 0.
+using Stars = std::vector<float>;
+
+/// A row's `Number1`, `Number2`, `Pro`, `Duration`, `Max`, `Cd` and `Threshold`.
+struct Values {
+    Stars number1, number2, chance, duration, limit, cooldown, threshold;
 };
 
 }  // namespace Yoln::Servers

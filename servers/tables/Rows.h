@@ -36,7 +36,7 @@ struct SkillRow {
     std::string heroId;
     std::string type;  ///< "1" passive, "2" active
     int star = 0;      ///< the hero's star that unlocks it
-    ValueTexts values;
+    Values values;
     Power power;
 };
 
@@ -46,8 +46,8 @@ struct HeroLevelRow {
     std::string heroId;
     int star = 0;
     std::string skillType;
-    std::string field;
-    std::string value;
+    Stars Values::*field = nullptr;
+    Stars value;
 };
 
 struct CardRow {
@@ -58,9 +58,9 @@ struct CardRow {
     std::string id;
     int quality = kBlue;
     std::vector<std::string> genres;
-    ValueTexts values;
-    std::string levelField;
-    std::vector<std::string> levelValues;  ///< `levelField` at levels 2, 3, ...
+    Values values;
+    Stars Values::*levelField = nullptr;
+    std::vector<Stars> levelValues;  ///< `levelField` at levels 2, 3, ...
     Power power;
 
     int MaxStar() const { return quality == kBlue ? 5 : quality == kPurple ? 3 : 1; }
@@ -68,7 +68,7 @@ struct CardRow {
 
 struct GenreRow {
     std::string id;
-    ValueTexts values;  ///< with a variant for each level
+    Values values;  ///< with a star for each level
     Power power;
 };
 
@@ -76,7 +76,7 @@ struct EquipmentRow {
     std::string id;
     int star = 0;
     std::string genre;  ///< empty when it suits any build
-    ValueTexts values;
+    Values values;
     Power power;
 };
 
