@@ -11,12 +11,21 @@ Ability Resolve(Cause cause, const Power& power, const Values& values, int star)
     const auto at = [star](const Stars& stars) {
         return stars.empty() ? 0.f : stars[std::clamp<int>(star, 1, stars.size()) - 1];
     };
-    return {.cause = std::move(cause), .power = &power, .number1 = at(values.number1), .number2 = at(values.number2), .chance = at(values.chance), .duration = at(values.duration), .limit = at(values.limit), .cooldown = at(values.cooldown), .threshold = at(values.threshold)};
+    return {.cause = std::move(cause),
+            .power = &power,
+            .number1 = at(values.number1),
+            .number2 = at(values.number2),
+            .chance = at(values.chance),
+            .duration = at(values.duration),
+            .limit = at(values.limit),
+            .cooldown = at(values.cooldown),
+            .threshold = at(values.threshold)};
 }
 
 void AddSkill(const Tables& tables, const Fighter& fighter, bool passive, std::vector<Ability>& abilities) {
     const std::string type = passive ? "1" : "2";
-    const auto skill = std::ranges::find_if(tables.skills, [&](const SkillRow& row) { return row.heroId == fighter.heroId && row.type == type; });
+    const auto skill = std::ranges::find_if(
+        tables.skills, [&](const SkillRow& row) { return row.heroId == fighter.heroId && row.type == type; });
     if (skill == tables.skills.end() || skill->star > fighter.star) return;
 
     Values values = skill->values;

@@ -2,7 +2,39 @@
 
 namespace Yoln::Servers {
 
-enum class ActionType { None, Attack, BeHit, Poisoned, Frozen, MpAdd, SkillActive, HpAdd, SpeedAdd, AdModify, MpModify, HpUpperLimitModify, BuffLevelModify, BuffDamage, MpFull, Overtime, Dizzy, AddReviveTimes, Disarmed, PlayRevive, WillRevive, SyncMark, Silence, CancelSilence, PlayExtensionAttack, EvaModify, CritModify, AddPet, Transformation, Times, Count };
+enum class ActionType {
+    None,
+    Attack,
+    BeHit,
+    Poisoned,
+    Frozen,
+    MpAdd,
+    SkillActive,
+    HpAdd,
+    SpeedAdd,
+    AdModify,
+    MpModify,
+    HpUpperLimitModify,
+    BuffLevelModify,
+    BuffDamage,
+    MpFull,
+    Overtime,
+    Dizzy,
+    AddReviveTimes,
+    Disarmed,
+    PlayRevive,
+    WillRevive,
+    SyncMark,
+    Silence,
+    CancelSilence,
+    PlayExtensionAttack,
+    EvaModify,
+    CritModify,
+    AddPet,
+    Transformation,
+    Times,
+    Count
+};
 
 /// The members of an action on the wire.
 namespace ActionKey {

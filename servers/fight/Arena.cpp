@@ -43,9 +43,13 @@ Duel Arena::Play() && {
 }
 
 Sfs::Object Arena::Record(ActionType type, const Combatant& hero, const Combatant& target, const Cause& cause) {
-    Sfs::Object action{{kType, static_cast<int>(type)}, {kHero, hero.id}, {kTarget, target.id}, {kCauseType, static_cast<int>(cause.type)}};
+    Sfs::Object action{{kType, static_cast<int>(type)},
+                       {kHero, hero.id},
+                       {kTarget, target.id},
+                       {kCauseType, static_cast<int>(cause.type)}};
     // The client takes these over from every other type of action, and would read their absence as 0.
-    if (type != ActionType::MpAdd) action.Put(kAttack, hero.Attack()).Put(kSpeed, hero.Speed()).Put(kSpeedAfter, target.Speed());
+    if (type != ActionType::MpAdd)
+        action.Put(kAttack, hero.Attack()).Put(kSpeed, hero.Speed()).Put(kSpeedAfter, target.Speed());
     if (cause.type != Cause::Type::None) action.Put(kCauseId, cause.id);
     if (cause.passive) action.Put(kIsPassive, true);
     _duel.actions.back().push_back(action);

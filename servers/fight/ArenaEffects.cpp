@@ -13,7 +13,9 @@ namespace {
 // The client stands each pet at the place of the one summoned this many before it.
 constexpr std::size_t kPetPlaces = 4;
 
-int Whole(float amount) { return static_cast<int>(std::lround(amount)); }
+int Whole(float amount) {
+    return static_cast<int>(std::lround(amount));
+}
 
 }  // namespace
 
@@ -101,7 +103,10 @@ void Arena::Take(const Step& step, Use& use) {
 }
 
 void Arena::Damage(const Step& step, float amount, Use& use) {
-    Hit hit{.amount = amount, .times = step.times, .counter = use.ability.power->on == Trigger::Hurt, .cause = use.CreditAlways()};
+    Hit hit{.amount = amount,
+            .times = step.times,
+            .counter = use.ability.power->on == Trigger::Hurt,
+            .cause = use.CreditAlways()};
     if (step.effect == Effect::TrueDamage) hit.harm = Harm::True;
     if (step.effect == Effect::PetStrike) hit.pet = use.pet;
     if (step.effect == Effect::MagicDamage) {
@@ -122,7 +127,9 @@ void Arena::ChangeMana(Combatant& hero, float amount, const Cause& cause) {
     // The client prints the difference, so it is told whole numbers.
     const float before = std::exchange(hero.mana, std::clamp(hero.mana + amount, 0.f, kFullMana));
     if (hero.mana == before) return;
-    Record(ActionType::MpModify, hero, hero, cause).Put(kManaBefore, std::floor(before)).Put(kManaAfter, std::floor(hero.mana));
+    Record(ActionType::MpModify, hero, hero, cause)
+        .Put(kManaBefore, std::floor(before))
+        .Put(kManaAfter, std::floor(hero.mana));
 }
 
 void Arena::ChangeStat(Combatant& target, Stat stat, float amount, Use& use) {
@@ -131,7 +138,8 @@ void Arena::ChangeStat(Combatant& target, Stat stat, float amount, Use& use) {
         target.Bonus(stat) += amount;
         return std::pair(before, (target.*value)());
     };
-    const auto recordBoth = [&](ActionType type, const char* keyBefore, const char* keyAfter, std::pair<float, float> values) {
+    const auto recordBoth = [&](ActionType type, const char* keyBefore, const char* keyAfter,
+                                std::pair<float, float> values) {
         Record(type, use.hero, target, use.Credit()).Put(keyBefore, values.first).Put(keyAfter, values.second);
     };
     // The client applies attack and health to the acting hero, so those name the one affected on both sides.
@@ -142,7 +150,8 @@ void Arena::ChangeStat(Combatant& target, Stat stat, float amount, Use& use) {
     switch (stat) {
         case Stat::Speed: return recordBoth(ActionType::SpeedAdd, kSpeedBefore, kSpeedAfter, change(&Combatant::Speed));
         case Stat::Crit: return recordBoth(ActionType::CritModify, kCritBefore, kCritAfter, change(&Combatant::Crit));
-        case Stat::Evasion: return recordBoth(ActionType::EvaModify, kEvasionBefore, kEvasionAfter, change(&Combatant::Evasion));
+        case Stat::Evasion:
+            return recordBoth(ActionType::EvaModify, kEvasionBefore, kEvasionAfter, change(&Combatant::Evasion));
         case Stat::Attack: {
             const auto [before, after] = change(&Combatant::Attack);
             recordOwn(ActionType::AdModify).Put(kAttackChange, after - before);
@@ -151,7 +160,9 @@ void Arena::ChangeStat(Combatant& target, Stat stat, float amount, Use& use) {
         case Stat::Health: {
             const auto [before, after] = change(&Combatant::HealthLimit);
             target.health = std::max(1.f, target.health + after - before);
-            recordOwn(ActionType::HpUpperLimitModify).Put(kLimitChange, after - before).Put(kHealthAfter, target.health);
+            recordOwn(ActionType::HpUpperLimitModify)
+                .Put(kLimitChange, after - before)
+                .Put(kHealthAfter, target.health);
             return;
         }
         default: target.Bonus(stat) += amount;
@@ -191,7 +202,10 @@ void Arena::Cleanse(int levels, Use& use) {
 void Arena::Transform(Use& use) {
     Combatant& hero = use.hero;
     if (std::exchange(hero.transformed, true)) return;
-    Record(ActionType::Transformation, hero, hero).Put(kForm, hero.row.transformation).Put(kEvasionAfter, hero.Evasion()).Put(kHealthAfter, hero.health);
+    Record(ActionType::Transformation, hero, hero)
+        .Put(kForm, hero.row.transformation)
+        .Put(kEvasionAfter, hero.Evasion())
+        .Put(kHealthAfter, hero.health);
 }
 
 void Arena::Summon(float health, Use& use) {
@@ -209,12 +223,18 @@ void Arena::Summon(float health, Use& use) {
 
 void Arena::HealPet(Pet& pet, float amount, Use& use) {
     const float before = std::exchange(pet.health, std::min(pet.health + amount, pet.limit));
-    Record(ActionType::HpAdd, use.hero, use.hero, use.Credit()).Put(kTargetPet, pet.id).Put(kHealthBefore, before).Put(kHealthAfter, pet.health);
+    Record(ActionType::HpAdd, use.hero, use.hero, use.Credit())
+        .Put(kTargetPet, pet.id)
+        .Put(kHealthBefore, before)
+        .Put(kHealthAfter, pet.health);
 }
 
 void Arena::GrowPet(Pet& pet, float amount, Use& use) {
     pet.health = pet.limit += amount;
-    Record(ActionType::HpUpperLimitModify, use.hero, use.hero, use.Credit()).Put(kTargetPet, pet.id).Put(kLimitChange, amount).Put(kHealthAfter, pet.health);
+    Record(ActionType::HpUpperLimitModify, use.hero, use.hero, use.Credit())
+        .Put(kTargetPet, pet.id)
+        .Put(kLimitChange, amount)
+        .Put(kHealthAfter, pet.health);
 }
 
 }  // namespace Yoln::Servers

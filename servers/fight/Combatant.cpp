@@ -16,12 +16,17 @@ constexpr float kSlowest = 0.3f;
 constexpr float kFastest = 4;
 constexpr float kMostEvasion = 0.6f;
 
-float Hundredths(float value) { return std::round(value * 100) / 100; }
+float Hundredths(float value) {
+    return std::round(value * 100) / 100;
+}
 
 }  // namespace
 
 Combatant::Combatant(const Tables& tables, const Fighter& fighter)
-    : id(fighter.id), row(tables.heroes.Get(fighter.heroId)), abilities(AbilitiesOf(tables, fighter)), _levelsGained(fighter.level - 1) {
+    : id(fighter.id),
+      row(tables.heroes.Get(fighter.heroId)),
+      abilities(AbilitiesOf(tables, fighter)),
+      _levelsGained(fighter.level - 1) {
     for (const auto& [markId, level] : fighter.marks) Stack(marks, tables.marks.Get(markId), level);
     for (const Ability& ability : abilities) {
         for (const Step& step : ability.power->start) {
@@ -35,19 +40,29 @@ float Combatant::Attack() const {
     return std::max(1.f, std::round(row.attack * (1 + kAttackPerLevel * _levelsGained) + Bonus(Stat::Attack)));
 }
 
-float Combatant::Speed() const { return Hundredths(std::clamp(row.speed * Factor(Stat::Speed), kSlowest, kFastest)); }
+float Combatant::Speed() const {
+    return Hundredths(std::clamp(row.speed * Factor(Stat::Speed), kSlowest, kFastest));
+}
 
-float Combatant::Crit() const { return Hundredths(std::clamp(row.crit + Bonus(Stat::Crit) / 100, 0.f, 1.f)); }
+float Combatant::Crit() const {
+    return Hundredths(std::clamp(row.crit + Bonus(Stat::Crit) / 100, 0.f, 1.f));
+}
 
-float Combatant::CritDamage() const { return row.critDamage + Bonus(Stat::CritDamage) / 100; }
+float Combatant::CritDamage() const {
+    return row.critDamage + Bonus(Stat::CritDamage) / 100;
+}
 
-float Combatant::Evasion() const { return Hundredths(std::clamp(row.evasion + Bonus(Stat::Evasion) / 100, 0.f, kMostEvasion)); }
+float Combatant::Evasion() const {
+    return Hundredths(std::clamp(row.evasion + Bonus(Stat::Evasion) / 100, 0.f, kMostEvasion));
+}
 
 float Combatant::HealthLimit() const {
     return std::round(row.health * (1 + kHealthPerLevel * _levelsGained) + Bonus(Stat::Health));
 }
 
-float Combatant::ManaRate() const { return std::max(0.f, row.manaRate + Bonus(Stat::ManaRate)); }
+float Combatant::ManaRate() const {
+    return std::max(0.f, row.manaRate + Bonus(Stat::ManaRate));
+}
 
 float Combatant::Factor(Stat stat) const {
     const float share = Bonus(stat) / 100;

@@ -15,7 +15,9 @@ int PetLevel(const Levels& marks) {
     return std::ranges::count_if(kEvolutionSteps, [&](int step) { return mark->second >= step; });
 }
 
-Sfs::Object MarkRecord(const Levels::value_type& mark) { return {{"0", mark.first}, {"1", mark.second}, {"2", 0.f}}; }
+Sfs::Object MarkRecord(const Levels::value_type& mark) {
+    return {{"0", mark.first}, {"1", mark.second}, {"2", 0.f}};
+}
 
 Sfs::Array EquipmentRecords(const Fighter& fighter) {
     Sfs::Array records;

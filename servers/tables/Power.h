@@ -21,7 +21,7 @@ enum class Stat {
     Healing,
     Magic,
     Poison,
-   
+
     PetPower,
     Count
 };

@@ -19,7 +19,9 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return pieces;
 }
 
-int WholeNumber(const std::string& text) { return text.empty() ? 0 : std::stoi(text); }
+int WholeNumber(const std::string& text) {
+    return text.empty() ? 0 : std::stoi(text);
+}
 
 Stars ReadStars(const std::string& text, char separator = '@') {
     Stars stars;
@@ -44,7 +46,8 @@ auto ReadEach(const Message& message, int tag, Read read) {
 }
 
 Step ReadStep(const Message& step) {
-    return {step.Choice<Effect>(1), step.Choice<Amount>(2), step.Choice<Basis>(3), step.Choice<Stat>(4), step.Text(5), std::max(step.Int(6), 1)};
+    return {step.Choice<Effect>(1), step.Choice<Amount>(2), step.Choice<Basis>(3),
+            step.Choice<Stat>(4),   step.Text(5),           std::max(step.Int(6), 1)};
 }
 
 Power ReadPower(const Message& row) {
@@ -68,7 +71,18 @@ Stars Values::*ReadField(const std::string& name) {
 }
 
 HeroRow ReadHero(const Message& row) {
-    return {.id = row.Text(1), .attack = row.Float(2), .speed = row.Float(3), .crit = row.Float(4), .critDamage = row.Float(5), .evasion = row.Float(6), .health = row.Float(7), .manaRate = row.Float(8), .hitTime = row.Float(14), .goodGenres = Split(row.Text(17), ','), .extension = row.Text(18), .transformation = row.Text(20)};
+    return {.id = row.Text(1),
+            .attack = row.Float(2),
+            .speed = row.Float(3),
+            .crit = row.Float(4),
+            .critDamage = row.Float(5),
+            .evasion = row.Float(6),
+            .health = row.Float(7),
+            .manaRate = row.Float(8),
+            .hitTime = row.Float(14),
+            .goodGenres = Split(row.Text(17), ','),
+            .extension = row.Text(18),
+            .transformation = row.Text(20)};
 }
 
 SkillRow ReadSkill(const Message& row) {
@@ -80,7 +94,12 @@ HeroLevelRow ReadHeroLevel(const Message& row) {
 }
 
 CardRow ReadCard(const Message& row) {
-    CardRow card{.id = row.Text(1), .quality = row.Int(3), .genres = Split(row.Text(4), ','), .values = ReadValues(row, 6), .levelField = ReadField(row.Text(15)), .power = ReadPower(row)};
+    CardRow card{.id = row.Text(1),
+                 .quality = row.Int(3),
+                 .genres = Split(row.Text(4), ','),
+                 .values = ReadValues(row, 6),
+                 .levelField = ReadField(row.Text(15)),
+                 .power = ReadPower(row)};
     for (const std::string& value : Split(row.Text(16), '|')) card.levelValues.push_back(ReadStars(value));
     return card;
 }
@@ -88,7 +107,9 @@ CardRow ReadCard(const Message& row) {
 GenreRow ReadGenre(const Message& row) {
     auto numbers = Split(row.Text(4), '@');
     numbers.resize(2);
-    const Values values{.number1 = ReadStars(numbers[0], ','), .number2 = ReadStars(numbers[1], ','), .cooldown = ReadStars(row.Text(kServerTag + 1))};
+    const Values values{.number1 = ReadStars(numbers[0], ','),
+                        .number2 = ReadStars(numbers[1], ','),
+                        .cooldown = ReadStars(row.Text(kServerTag + 1))};
     return {row.Text(1), values, ReadPower(row)};
 }
 
@@ -98,29 +119,50 @@ EquipmentRow ReadEquipment(const Message& row) {
 
 StatusRow ReadBuff(const Message& row) {
     const Message stacking = row.Child(kServerTag);
-    return {.id = row.Text(1), .harmful = row.Int(kServerTag + 1) != 0, .maxLevel = row.Int(kServerTag + 2), .stat = stacking.Choice<Stat>(1), .perLevel = stacking.Float(2)};
+    return {.id = row.Text(1),
+            .harmful = row.Int(kServerTag + 1) != 0,
+            .maxLevel = row.Int(kServerTag + 2),
+            .stat = stacking.Choice<Stat>(1),
+            .perLevel = stacking.Float(2)};
 }
 
 StatusRow ReadMark(const Message& row) {
     constexpr int kHarmful = 2;
     constexpr int kLastsMatch = 1;
     const Message stacking = row.Child(kServerTag);
-    return {.id = row.Text(1), .harmful = row.Int(3) == kHarmful, .lastsMatch = row.Int(5) == kLastsMatch, .maxLevel = row.Int(4), .stat = stacking.Choice<Stat>(1), .perLevel = stacking.Float(2)};
+    return {.id = row.Text(1),
+            .harmful = row.Int(3) == kHarmful,
+            .lastsMatch = row.Int(5) == kLastsMatch,
+            .maxLevel = row.Int(4),
+            .stat = stacking.Choice<Stat>(1),
+            .perLevel = stacking.Float(2)};
 }
 
-ItemRow ReadItem(const Message& row) { return {row.Text(1)}; }
+ItemRow ReadItem(const Message& row) {
+    return {row.Text(1)};
+}
 
 ShopRow ReadShop(const Message& row) {
     return {row.Text(1), WholeNumber(row.Text(2)), ReadRewards(row.Text(3), '@'), row.Int(4)};
 }
 
 TaskRow ReadTask(const Message& row) {
-    return {row.Text(1), row.Int(3), row.Int(4), row.Choice<TaskAction>(6), row.Text(7), row.Int(8), ReadRewards(row.Text(10), ',')};
+    return {row.Text(1),
+            row.Int(3),
+            row.Int(4),
+            row.Choice<TaskAction>(6),
+            row.Text(7),
+            row.Int(8),
+            ReadRewards(row.Text(10), ',')};
 }
 
-PassRow ReadPass(const Message& row) { return {row.Text(1), ReadRewards(row.Text(2), ','), ReadRewards(row.Text(3), ',')}; }
+PassRow ReadPass(const Message& row) {
+    return {row.Text(1), ReadRewards(row.Text(2), ','), ReadRewards(row.Text(3), ',')};
+}
 
-ChallengeRow ReadChallenge(const Message& row) { return {row.Text(1), row.Int(2), ReadRewards(row.Text(3), ',')}; }
+ChallengeRow ReadChallenge(const Message& row) {
+    return {row.Text(1), row.Int(2), ReadRewards(row.Text(3), ',')};
+}
 
 MainLineRow ReadMainLine(const Message& row) {
     const std::string reward = row.Text(2);
@@ -128,13 +170,21 @@ MainLineRow ReadMainLine(const Message& row) {
     return {row.Text(1), {reward, count}, WholeNumber(row.Text(4)), row.Text(5), row.Text(7), row.Text(9)};
 }
 
-RoomTypeRow ReadRoomType(const Message& row) { return {row.Text(1), Split(row.Text(2), ','), row.Int(3)}; }
+RoomTypeRow ReadRoomType(const Message& row) {
+    return {row.Text(1), Split(row.Text(2), ','), row.Int(3)};
+}
 
-TierRow ReadTier(const Message& row) { return {row.Text(1), row.Int(3)}; }
+TierRow ReadTier(const Message& row) {
+    return {row.Text(1), row.Int(3)};
+}
 
-DistrictRow ReadDistrict(const Message& row) { return {row.Text(1), ReadEach(row, 3, ReadDistrict)}; }
+DistrictRow ReadDistrict(const Message& row) {
+    return {row.Text(1), ReadEach(row, 3, ReadDistrict)};
+}
 
-SceneRow ReadScene(const Message& row) { return {row.Text(1), row.Text(3)}; }
+SceneRow ReadScene(const Message& row) {
+    return {row.Text(1), row.Text(3)};
+}
 
 }  // namespace
 
