@@ -16,6 +16,7 @@ class AudioSource;
 class Camera;
 class Canvas;
 class CanvasGroup;
+class CanvasScaler;
 class Font;
 class Image;
 class InputField;
