@@ -9,8 +9,8 @@ namespace Yoln::Servers {
 namespace {
 
 // Shares of the row's numbers.
-constexpr float kHealthPerLevel = 0.10f;
-constexpr float kAttackPerLevel = 0.03f;
+constexpr float kHealthPerLevel = 0.15f;
+constexpr float kAttackPerLevel = 0.02f;
 
 constexpr float kSlowest = 0.3f;
 constexpr float kFastest = 4;
