@@ -21,7 +21,8 @@ constexpr int kAddPet = 27;
 class DuelTest : public ::testing::Test {
 protected:
     DuelTest() {
-        const HeroRow strong{.id = "strong", .attack = 100, .speed = 1, .critDamage = 2, .health = 1000, .hitTime = 0.4f};
+        const HeroRow strong{
+            .id = "strong", .attack = 100, .speed = 1, .critDamage = 2, .health = 1000, .hitTime = 0.4f};
         HeroRow weak = strong;
         weak.id = "weak";
         weak.attack = 1;
@@ -184,14 +185,19 @@ TEST_F(DuelTest, OnlyLastingMarksCarryOverAndCountInTheNextRecord) {
 TEST_F(DuelTest, StarsAndLevelsPickTheNumbers) {
     const Power raise{.start = {{.effect = Effect::Raise}}};
     const auto attack = [&] { return HeroRecord(tables, a).Get<float>("14"); };
-    tables.cards = {{.id = "c", .values = {.number1 = {1, 2}}, .levelField = &Values::number1, .levelValues = {{3, 4}}, .power = raise}};
+    tables.cards = {{.id = "c",
+                     .values = {.number1 = {1, 2}},
+                     .levelField = &Values::number1,
+                     .levelValues = {{3, 4}},
+                     .power = raise}};
     for (const auto& [star, level, expected] : {std::tuple(1, 1, 101), {2, 1, 102}, {2, 2, 104}, {9, 9, 104}}) {
         a.cards = {{"c", star, level}};
         EXPECT_EQ(attack(), expected);
     }
 
     a.cards.clear();
-    tables.skills = {{.id = "s", .heroId = "strong", .type = "1", .star = 2, .values = {.number1 = {10}}, .power = raise}};
+    tables.skills = {
+        {.id = "s", .heroId = "strong", .type = "1", .star = 2, .values = {.number1 = {10}}, .power = raise}};
     tables.heroLevels = {{.heroId = "strong", .star = 4, .skillType = "1", .field = &Values::number1, .value = {50}}};
     for (const auto& [star, expected] : {std::pair(1, 100), {2, 110}, {3, 110}, {4, 150}}) {
         a.star = star;
@@ -203,7 +209,8 @@ TEST(FramesTest, DuelsShareOneFrameForEveryTick) {
     const Sfs::Object x{{"4", "x"}};
     const Sfs::Object y{{"4", "y"}};
     const Duel duels[] = {{.actions = {{x}}}, {.actions = {{y}, {}, {y}}}};
-    EXPECT_EQ(Sfs::Value(Frames(duels)).ToJson(), R"([{"0":1,"1":[{"4":"x"},{"4":"y"}]},{"0":2},{"0":3,"1":[{"4":"y"}]}])");
+    EXPECT_EQ(Sfs::Value(Frames(duels)).ToJson(),
+              R"([{"0":1,"1":[{"4":"x"},{"4":"y"}]},{"0":2},{"0":3,"1":[{"4":"y"}]}])");
 }
 
 }  // namespace

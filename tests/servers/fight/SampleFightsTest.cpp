@@ -61,7 +61,9 @@ private:
                 if (!action.Contains("38")) hero.reviving = hero.down = false;
                 break;
             case ActionType::WillRevive: hero.reviving = hero.down = true; break;
-            case ActionType::AddPet: EXPECT_TRUE(target.pets.emplace(action.Get<std::string>("38"), action.Get<float>("10")).second); break;
+            case ActionType::AddPet:
+                EXPECT_TRUE(target.pets.emplace(action.Get<std::string>("38"), action.Get<float>("10")).second);
+                break;
             case ActionType::BuffLevelModify: Restack(target, "buff", action.Get<Sfs::Object>("20")); break;
             case ActionType::SyncMark: Restack(target, "mark", action.Get<Sfs::Object>("30")); break;
             case ActionType::MpModify: EXPECT_EQ(&hero, &target); break;

@@ -39,7 +39,8 @@ TEST(TablesTest, EveryStepOfTheSampleDataHasItsNumberAndStatus) {
 }
 
 TEST(TablesTest, BadInputIsRefused) {
-    EXPECT_THAT([] { Tables::Load("no such folder"); }, ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr("\"hero\"")));
+    EXPECT_THAT([] { Tables::Load("no such folder"); },
+                ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr("\"hero\"")));
     EXPECT_ANY_THROW(Message("\x0a\x05hi"));
     EXPECT_ANY_THROW(Message("\x08\x01").Text(1));
     EXPECT_ANY_THROW(Message("\x08\x63").Choice<Effect>(1));
