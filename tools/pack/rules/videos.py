@@ -31,6 +31,6 @@ def _pose(frame):
 def pack(frames, archive_name):
     archive = textures.pack(frames)
     pictures = [f"${archive_name}:{name}" for name in frames]
-    loop = {"sprites": pictures, "framesPerSecond": _FRAMES_A_SECOND, "loop": True}
-    archive.add_json("Animator.controller", {"states": {"Idle": loop}})
+    loop = {"frames": pictures, "fps": _FRAMES_A_SECOND, "loop": True}
+    archive.add_json("Animator.controller", {"states": {"Play": loop}})
     return archive
