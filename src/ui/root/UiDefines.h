@@ -11,8 +11,8 @@ class URPGlassComponent;
 class UiDefines final : public MonoSingleton<UiDefines> {
 public:
     Node& ViewsRoot() const { return *_viewRoot; }
-    Canvas& ViewCanvas() const { return *_viewCanvas; }
-    Camera& ViewCamera() const { return *_viewCamera; }
+    Canvas& ViewCanvas() const;
+    Camera& ViewCamera() const;
     void SwitchCamera2Overlay();
     void SwitchCamera2Base();
     void SetCanvasOrder(int order);
