@@ -1,0 +1,16 @@
+#include "core/CoreComponents.h"
+
+#include "core/localize/UIText.h"
+#include "core/media/VideoIconComponent.h"
+#include "core/sound/MusicComponent.h"
+#include "core/sound/ParticleAudioComponent.h"
+#include "core/sound/SoundEmitter.h"
+
+namespace Yoln {
+
+void RegisterCoreComponents() {
+    RegisterComponents<UIText, VideoIconComponent>();
+    RegisterComponents<MusicComponent, ParticleAudioComponent, SoundEmitter>();
+}
+
+}  // namespace Yoln
