@@ -2,6 +2,8 @@
 
 #include "core/localize/UIText.h"
 #include "core/media/VideoIconComponent.h"
+#include "core/scenes/HomeSceneComponent.h"
+#include "core/scenes/LoginSceneComponent.h"
 #include "core/sound/MusicComponent.h"
 #include "core/sound/ParticleAudioComponent.h"
 #include "core/sound/SoundEmitter.h"
@@ -9,6 +11,7 @@
 namespace Yoln {
 
 void RegisterCoreComponents() {
+    RegisterComponents<HomeSceneComponent, LoginSceneComponent>();
     RegisterComponents<UIText, VideoIconComponent>();
     RegisterComponents<MusicComponent, ParticleAudioComponent, SoundEmitter>();
 }

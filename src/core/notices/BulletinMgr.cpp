@@ -1,0 +1,48 @@
+#include "core/notices/BulletinMgr.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/settings/GameConfig.h"
+#include "engine/http/WebRequest.h"
+
+namespace Yoln {
+namespace {
+
+constexpr int kMostRetries = 3;
+
+}  // namespace
+
+void BulletinMgr::Load(std::function<void(const Notices&)> finished) {
+    _retryTimes = 0;
+    _loadFinished = std::move(finished);
+    StartRoutine(LoadByRequest(), "LoadByRequest");
+}
+
+BulletinMgr::Notices BulletinMgr::ParseCurrent(std::string_view body) {
+    const auto file = nlohmann::ordered_json::parse(body, nullptr, false);
+    if (!file.is_array()) {
+        Log::Error("The notices file is not a JSON array");
+        return std::nullopt;
+    }
+    std::vector<BulletinVo> current;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        auto notice = BulletinVo::ParseFromJson(file[i]);
+        if (!notice) Log::Error("Skipping the malformed notice at index {}", i);
+        if (notice && notice->IsCurrent(GameConfig::Instance().BuildNumber())) current.push_back(std::move(*notice));
+    }
+    return current;
+}
+
+Routine BulletinMgr::LoadByRequest() {
+    Notices notices;
+    do {
+        const WebRequest request({.url = GameConfig::Instance().AssetsRoot() + "gg.json"});
+        while (!request.IsDone()) co_await NextFrame();
+        if (request.GetResult() != WebRequest::Result::Success) continue;
+        notices = ParseCurrent(request.Body());
+        break;
+    } while (_retryTimes++ < kMostRetries);
+    if (const auto finished = _loadFinished) finished(notices);
+}
+
+}  // namespace Yoln

@@ -1,0 +1,65 @@
+#include "core/scenes/HomeSceneComponent.h"
+
+#include "core/events/EventMgr.h"
+#include "core/resources/ResourceMgr.h"
+#include "engine/scene/Template.h"
+#include "guide/GuideMgr.h"
+#include "net/NetworkConfig.h"
+#include "net/account/DataMgr.h"
+#include "net/api/APIMgr.h"
+#include "net/login/LoginMgr.h"
+#include "net/socket/SocketMgr.h"
+
+namespace Yoln {
+
+void HomeSceneComponent::OnCreate() {
+    Destroy(_homeUI);
+    EventMgr::Instance().Clean();
+}
+
+void HomeSceneComponent::OnStart() {
+    if (GuideMgr::Instance().IsNewUser()) {
+        DataMgr::Instance().GetUserDetail(Bind([this] { LogInToLobby(); }));
+    } else {
+        Spawn("Prefabs/UI/HomeUI", "HomeUI", _homeUI);
+    }
+    Spawn("Prefabs/UI/Helper/ToptipManager", "ToptipManager", _topTip);
+}
+
+void HomeSceneComponent::Spawn(std::string_view archive, std::string name, Ref<Node>& kept) {
+    ResourceMgr::Instance().Load<Template>(archive, std::move(name), Bind([&kept](const TemplatePtr& source) {
+        if (source) kept = Instantiate(*source);
+    }));
+}
+
+void HomeSceneComponent::LogInToLobby() {
+    APIMgr::Instance().Dc("startJoinLobby");
+    const NetworkConfig* network = NetworkConfig::Instance();
+    const auto lobby = network ? network->QueryLobbyById(NetworkConfig::kMainLobby) : std::nullopt;
+    if (!lobby) return Log::Error("The network configuration has no lobby {}", NetworkConfig::kMainLobby);
+    SocketMgr::Instance().Login(lobby, Bind([this] { SendUserDetail(); }));
+}
+
+void HomeSceneComponent::SendUserDetail() {
+    const HomeBattleVOPtr standing = DataMgr::Instance().battleInfo;
+    if (!standing) return Log::Error("The account has no battle standing");
+    const LoginMgr& login = LoginMgr::Instance();
+    APIMgr::Instance().UpdateUserDetail(login.NickName, login.AvatarUrl, standing->scene, standing->team_code, true,
+                                        Bind([this](const UserDetailReply& reply) { JoinLobbyRoom(reply); }));
+}
+
+void HomeSceneComponent::JoinLobbyRoom(const UserDetailReply& reply) {
+    const LoginMgr& login = LoginMgr::Instance();
+    if (reply.refreshCode) {
+        login.Team->Code = reply.code;
+        login.Team->Role = reply.role;
+    }
+    Log::Error("Your userId: {} code: {}", login.UserId(), login.Team->Code);
+    APIMgr::Instance().JoinRoom("Lobby", Bind(std::bind_front(&HomeSceneComponent::JoinLobbyRoomFinished, this)));
+}
+
+void HomeSceneComponent::JoinLobbyRoomFinished(bool success, const std::string& msg) {
+    Log::Info("JoinLobbyRoomFinished : success={0} ;  msg={1}", success, msg);
+}
+
+}  // namespace Yoln

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/MonoSingleton.h"
+
+namespace Yoln {
+
+/// The tutorial's controller. Its progress is kept with the account; the phase in force is kept here, for this run.
+class GuideMgr final : public MonoSingleton<GuideMgr> {
+public:
+    /// Whether the account has yet to begin the tutorial.
+    bool IsNewUser() const;
+    /// Takes the phase from the type of the battle room just joined. An unknown type changes nothing.
+    void SyncFromRoomType(int roomType);
+    /// True only the first time that it is asked during the scripted battle.
+    bool IsFirstShowStatusBarInBattle();
+
+    bool IsGuide = false;             ///< the scripted battle is on
+    bool IsFirstBattle = false;       ///< the guided first match is on
+    bool IsGuideUpgradeHero = false;  ///< the hero-upgrade step is on
+
+private:
+    bool _showedStatusBarInBattle = false;
+};
+
+}  // namespace Yoln
