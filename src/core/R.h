@@ -81,7 +81,8 @@ inline constexpr std::uint32_t Self = 0xFEF955FF;
 inline constexpr std::uint32_t Mirror = 0x11BFFFFF;
 
 /// A player's name as the viewer sees it: their own, a mirror's, a sworn enemy's, or white. The match may be null.
-Engine::Color UserNameColor(const BattleSimulator* battleSimulator, const std::string& selfUserId, const UserVo& userVo);
+Engine::Color UserNameColor(const BattleSimulator* battleSimulator, const std::string& selfUserId,
+                            const UserVo& userVo);
 }  // namespace UserInBattle
 
 }  // namespace Yoln::R

@@ -34,15 +34,16 @@ Routine Download(std::string uri, SpriteLoader::DownloadCallback loadFinished) {
 }  // namespace
 
 void SpriteLoader::Init(std::function<void()> finished) {
-    ResourceMgr::Instance().Load<TextAsset>("Atlas/Helper", "Helper", Bind([this, finished](const auto& file) {
-        auto index = file ? ProtoBufUtil::Deserialize<PBConfigList<AtlasMap>>(file->bytes) : std::nullopt;
-        _atlasMaps = index ? std::move(index->dataList) : std::vector<AtlasMap>();
-        SpriteAtlas::SetRequestHandler(Bind(std::bind_front(&SpriteLoader::OnAtlasRequested, this)));
-        // Any sprite of this atlas would do: it is the atlas that the first screens need at once.
-        Load("UI", "hp_bar_bg", [finished](const SpritePtr&) {
-            if (finished) finished();
-        });
-    }));
+    ResourceMgr::Instance().Load<TextAsset>(
+        "Atlas/Helper", "Helper", Bind([this, finished](const auto& file) {
+            auto index = file ? ProtoBufUtil::Deserialize<PBConfigList<AtlasMap>>(file->bytes) : std::nullopt;
+            _atlasMaps = index ? std::move(index->dataList) : std::vector<AtlasMap>();
+            SpriteAtlas::SetRequestHandler(Bind(std::bind_front(&SpriteLoader::OnAtlasRequested, this)));
+            // Any sprite of this atlas would do: it is the atlas that the first screens need at once.
+            Load("UI", "hp_bar_bg", [finished](const SpritePtr&) {
+                if (finished) finished();
+            });
+        }));
 }
 
 void SpriteLoader::Load(std::string atlasName, std::string textureName, Callback loadFinished) {
@@ -64,9 +65,9 @@ void SpriteLoader::LoadSprite(const std::string& bundleName, const std::string& 
         return Answer(loadFinished, cached->second);
     }
     ResourceMgr::Instance().Load<Sprite>(bundleName, textureName, Bind([this, key, loadFinished](SpritePtr sprite) {
-        if (sprite) _cacheSprite.emplace(key, sprite);
-        Answer(loadFinished, sprite);
-    }));
+                                             if (sprite) _cacheSprite.emplace(key, sprite);
+                                             Answer(loadFinished, sprite);
+                                         }));
 }
 
 void SpriteLoader::LoadByRequest(std::string uri, DownloadCallback loadFinished) {
@@ -82,13 +83,14 @@ bool SpriteLoader::TextureInAtlas(std::string_view atlasName, std::string_view s
 void SpriteLoader::OnAtlasRequested(const std::string& tag, SpriteAtlas::Answer action) {
     if (const auto cached = _cacheAtlas.find(tag); cached != _cacheAtlas.end()) return action(cached->second);
     ResourceMgr::Instance().Load<SpriteAtlas>("Atlas/" + tag, tag, Bind([this, tag, action](const auto& atlas) {
-        if (atlas) _cacheAtlas.emplace(tag, atlas);
-        action(atlas);
-    }));
+                                                  if (atlas) _cacheAtlas.emplace(tag, atlas);
+                                                  action(atlas);
+                                              }));
 }
 
 void SpriteLoader::UnloadAtlas(const std::string& atlasName) {
-    std::erase_if(_cacheSprite, [&](const auto& entry) { return entry.first.find(atlasName + "/") != entry.first.npos; });
+    std::erase_if(_cacheSprite,
+                  [&](const auto& entry) { return entry.first.find(atlasName + "/") != entry.first.npos; });
     _cacheAtlas.erase(atlasName);
 }
 

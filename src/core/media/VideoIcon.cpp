@@ -14,16 +14,16 @@ void VideoIcon::Load(const std::string& icon, bool play,
     const auto report = [this, key = KeyOf(icon, play), onLoaded] { onLoaded(key, _image); };
     if (play) {
         ResourceMgr::Instance().Load<AnimatorController>(archive, "Animator", Bind([this, report](auto controller) {
-            if (!controller) return;
-            _animator->SetController(std::move(controller));
-            report();
-        }));
+                                                             if (!controller) return;
+                                                             _animator->SetController(std::move(controller));
+                                                             report();
+                                                         }));
     } else {
         ResourceMgr::Instance().Load<Sprite>(archive, icon + "0000", Bind([this, report](SpritePtr sprite) {
-            if (!sprite) return;
-            _image->SetSprite(std::move(sprite));
-            report();
-        }));
+                                                 if (!sprite) return;
+                                                 _image->SetSprite(std::move(sprite));
+                                                 report();
+                                             }));
     }
 }
 

@@ -7,9 +7,9 @@ namespace Yoln {
 void ResourceMgr::Init(std::function<void(bool)> initFinished) {
     Log::Info("Resource uri: {}", Assets::BundlesDir().string());
     AAssetBundleManager::Instance().Init(Assets::BundlesDir(), Bind([this, initFinished](bool ready) {
-        if (initFinished) initFinished(ready);
-        InitFinished = true;
-    }));
+                                             if (initFinished) initFinished(ready);
+                                             InitFinished = true;
+                                         }));
 }
 
 void ResourceMgr::Unload(std::string_view bundleName) {

@@ -28,8 +28,8 @@ void HomeSceneComponent::OnStart() {
 
 void HomeSceneComponent::Spawn(std::string_view archive, std::string name, Ref<Node>& kept) {
     ResourceMgr::Instance().Load<Template>(archive, std::move(name), Bind([&kept](const TemplatePtr& source) {
-        if (source) kept = Instantiate(*source);
-    }));
+                                               if (source) kept = Instantiate(*source);
+                                           }));
 }
 
 void HomeSceneComponent::LogInToLobby() {

@@ -116,10 +116,10 @@ void LoginSceneComponent::LoadSprites() {
 void LoginSceneComponent::LoadFonts() {
     ResourceMgr::Instance().Load<Font>("fonts/font_c", "font_c", [](const FontPtr&) {});
     ResourceMgr::Instance().Load<Font>("fonts/font", "font", Bind([this](FontPtr font) {
-        if (!font) return Fail("fonts/font");
-        m_text->SetFont(std::move(font));
-        Progress(1, &LoginSceneComponent::LoadNetwork);
-    }));
+                                           if (!font) return Fail("fonts/font");
+                                           m_text->SetFont(std::move(font));
+                                           Progress(1, &LoginSceneComponent::LoadNetwork);
+                                       }));
 }
 
 void LoginSceneComponent::LoadNetwork() {
@@ -130,11 +130,11 @@ void LoginSceneComponent::LoadNetwork() {
 
     const std::string name = NetworkConfig::AssetName(GameConfig::Instance().Service);
     ResourceMgr::Instance().Load<TextAsset>("Configs/" + name, name, Bind([this, name](const auto& file) {
-        auto network = file ? NetworkConfig::Parse(file->bytes) : std::nullopt;
-        if (!network) return Fail("Configs/" + name);
-        NetworkConfig::SetInstance(std::move(*network));
-        ReadyToLogIn();
-    }));
+                                                auto network = file ? NetworkConfig::Parse(file->bytes) : std::nullopt;
+                                                if (!network) return Fail("Configs/" + name);
+                                                NetworkConfig::SetInstance(std::move(*network));
+                                                ReadyToLogIn();
+                                            }));
 }
 
 void LoginSceneComponent::ReadyToLogIn() {

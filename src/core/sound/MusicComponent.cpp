@@ -33,12 +33,12 @@ void MusicComponent::Loop(std::string_view prefix, int index, float volume, cons
     _index = index;
     const std::string name = fmt::format("{}{}", prefix, index);
     ResourceMgr::Instance().Load<AudioClip>("Audios/Music/" + name, name, Bind([=, this](const AudioClipPtr& clip) {
-        if (!clip || _index != index) return;
-        _audioSource->clip = clip;
-        _audioSource->volume = volume;
-        _audioSource->Play();
-        RestartRoutine(RepeatAfter(clip->Length(), again), routineName);
-    }));
+                                                if (!clip || _index != index) return;
+                                                _audioSource->clip = clip;
+                                                _audioSource->volume = volume;
+                                                _audioSource->Play();
+                                                RestartRoutine(RepeatAfter(clip->Length(), again), routineName);
+                                            }));
 }
 
 Routine MusicComponent::RepeatAfter(float seconds, void (MusicComponent::*again)()) {

@@ -17,7 +17,8 @@ private:
     void OnCreate() override;
     void OnStart() override { PlayMusicAudio(); }
     /// Plays the clip `prefix` + `index`, then calls `again` from a routine of that name.
-    void Loop(std::string_view prefix, int index, float volume, const char* routineName, void (MusicComponent::*again)());
+    void Loop(std::string_view prefix, int index, float volume, const char* routineName,
+              void (MusicComponent::*again)());
     Routine RepeatAfter(float seconds, void (MusicComponent::*again)());
 
     static inline Ref<MusicComponent> _instance;

@@ -160,7 +160,8 @@ void SoundManager::Update() {
     const std::int64_t now = TimeHelper::Timestamp();
     std::erase_if(_soundClips, [now](const SoundClipPtr& sound) {
         const std::int64_t age = now - sound->reservedTimeStamp;
-        const bool over = !sound->clip || (static_cast<float>(age) / 1000 > sound->clip->Length() && age > _reservedTime);
+        const bool over =
+            !sound->clip || (static_cast<float>(age) / 1000 > sound->clip->Length() && age > _reservedTime);
         if (!over || sound->data.loop) return false;
         sound->Dispose();
         return true;

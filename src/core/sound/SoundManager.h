@@ -25,7 +25,7 @@ public:
         bool IsPlaying() const;
 
         const SoundData& data;
-        std::shared_ptr<AudioClip> clip;  ///< null until loaded
+        std::shared_ptr<AudioClip> clip;     ///< null until loaded
         std::int64_t reservedTimeStamp = 0;  ///< server milliseconds of its last start
         Ref<AudioSource> source;
         int Status = 0;  ///< 1 once discarded

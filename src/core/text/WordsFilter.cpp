@@ -69,7 +69,9 @@ std::optional<std::size_t> MatchRest(std::u16string_view text, std::size_t from,
 /// The first and last position of the first occurrence of `word` among the characters that are not masked yet.
 std::optional<std::pair<std::size_t, std::size_t>> FindSpread(std::u16string_view text, const std::vector<bool>& masked,
                                                               std::u16string_view word, std::size_t mostGap) {
-    const auto holds = [&](std::size_t at, char16_t wanted) { return !masked[at] && ToLower(text[at]) == ToLower(wanted); };
+    const auto holds = [&](std::size_t at, char16_t wanted) {
+        return !masked[at] && ToLower(text[at]) == ToLower(wanted);
+    };
     for (std::size_t first = 0; first < text.size(); ++first) {
         if (!holds(first, word[0])) continue;
         std::size_t last = first;
@@ -94,8 +96,8 @@ std::string_view Trimmed(std::string_view text) {
 
 void WordsFilter::OnStart() {
     ResourceMgr::Instance().Load<TextAsset>("Text/black", "black", Bind([this](const auto& file) {
-        if (file) OnLoad(Trimmed(file->bytes));
-    }));
+                                                if (file) OnLoad(Trimmed(file->bytes));
+                                            }));
 }
 
 void WordsFilter::OnLoad(std::string_view words) {

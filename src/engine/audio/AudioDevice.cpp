@@ -21,8 +21,13 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::OpenLoopback() {
-    constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                  ALC_FREQUENCY, kLoopbackRate, 0};
+    constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                  ALC_STEREO_SOFT,
+                                  ALC_FORMAT_TYPE_SOFT,
+                                  ALC_FLOAT_SOFT,
+                                  ALC_FREQUENCY,
+                                  kLoopbackRate,
+                                  0};
     if (!_device) Open(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
 }
 

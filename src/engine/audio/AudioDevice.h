@@ -1,11 +1,10 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <vector>
 
 #include "engine/Math.h"
-
-struct ALCcontext;
-struct ALCdevice;
 
 namespace Yoln::Engine {
 
