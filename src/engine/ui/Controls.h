@@ -106,6 +106,7 @@ private:
     int _value = 0;
     /// What was made for the open list: its rows, and the blocker behind it.
     std::vector<Ref<Node>> _made;
+    float _fullHeight = 0;
 };
 
 /// One line of typed text, with the input method. Fields: label (a text), placeholder (a node), characterLimit.

@@ -1,0 +1,125 @@
+#include "engine/ui/TextLayout.h"
+
+#include <linebreak.h>
+
+namespace Yoln::Engine {
+namespace {
+
+// As fractions of the font size. The faces' own metrics differ widely and leave room for scripts that we do not set.
+constexpr float kLineHeight = 1.25f;
+constexpr float kBaselineBelowMiddle = 0.38f;
+constexpr float kTabStop = 2;
+/// Forgives the rounding in a box that was sized to this very text.
+constexpr float kSlack = 0.05f;
+
+bool IsSpace(char32_t character) {
+    return character == U' ' || character == U'\u00A0' || character == U'\u3000';
+}
+
+/// Controls, zero-width marks, direction marks and variation selectors.
+bool IsInvisible(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> kRanges[] = {{0, 0x1F},        {0x7F, 0x9F},     {0x200B, 0x200F},
+                                                         {0x2028, 0x202E}, {0x2060, 0x206F}, {0xFE00, 0xFE0F},
+                                                         {0xFEFF, 0xFEFF}};
+    return std::ranges::any_of(kRanges, [&](auto range) { return character >= range.first && character <= range.second; });
+}
+
+float WidthOf(const std::vector<TextLayout::Glyph>& glyphs) {
+    return glyphs.empty() ? 0 : glyphs.back().x + glyphs.back().advance;
+}
+
+}  // namespace
+
+bool TextLayout::FitsIn(Vec2 box) const {
+    return size.x <= box.x + kSlack && (lines.size() <= 1 || size.y <= box.y + kSlack);
+}
+
+Typesetter::Typesetter(StyledText text, FontPtr font, float fontSize, float lineSpacing)
+    : _text(std::move(text)), _font(std::move(font)), _fontSize(fontSize), _lineSpacing(lineSpacing) {
+    if (!_font) _text = {};
+    const std::vector<utf32_t> characters(_text.characters.begin(), _text.characters.end());
+    _breaks.resize(characters.size());
+    if (characters.empty()) return;
+    init_linebreak();
+    set_linebreaks_utf32(characters.data(), characters.size(), "zh", _breaks.data());
+}
+
+TextLayout::Glyph Typesetter::GlyphAt(std::size_t index, float x, float scale) const {
+    const char32_t character = _text.characters[index];
+    const StyledText::Style& style = _text.styles[index];
+    TextLayout::Glyph glyph{.color = style.color, .size = style.size.value_or(_fontSize) * scale, .x = x};
+    if (character == U'\t') {
+        const float stop = kTabStop * _fontSize * scale;
+        glyph.advance = stop - std::fmod(x + kSlack, stop) + kSlack;
+    } else if (!IsInvisible(character)) {
+        const Font::Glyph& shape = _font->GlyphFor(character);
+        glyph.advance = shape.advance * glyph.size;
+        if (!IsSpace(character)) glyph.shape = &shape;
+    }
+    return glyph;
+}
+
+std::size_t Typesetter::SetLine(TextLayout::Line& line, std::size_t first, float width, float scale) const {
+    auto& glyphs = line.glyphs;
+    std::size_t wrapAt = first;
+    for (std::size_t i = first; i < _breaks.size(); ++i) {
+        const TextLayout::Glyph glyph = GlyphAt(i, WidthOf(glyphs), scale);
+        if (glyph.shape && i > first && glyph.x + glyph.advance > width + kSlack) {
+            // A word longer than the line is broken wherever it runs out.
+            const std::size_t next = wrapAt > first ? wrapAt : i;
+            glyphs.resize(next - first);
+            while (!glyphs.empty() && !glyphs.back().shape) glyphs.pop_back();
+            return next;
+        }
+        glyphs.push_back(glyph);
+        if (_breaks[i] == LINEBREAK_MUSTBREAK) return i + 1;
+        if (_breaks[i] == LINEBREAK_ALLOWBREAK) wrapAt = i + 1;
+    }
+    return _breaks.size();
+}
+
+TextLayout Typesetter::Set(float width, float scale) const {
+    TextLayout layout;
+    std::size_t next = 0;
+    do {
+        TextLayout::Line line;
+        next = SetLine(line, next, width, scale);
+        const float size =
+            line.glyphs.empty() ? _fontSize * scale : std::ranges::max(line.glyphs, {}, &TextLayout::Glyph::size).size;
+        const float height = size * kLineHeight;
+        const float top = layout.lines.empty() ? 0 : layout.size.y + height * (_lineSpacing - 1);
+        line.width = WidthOf(line.glyphs);
+        line.middle = top + height / 2;
+        line.baseline = line.middle + size * kBaselineBelowMiddle;
+        line.bottom = top + height;
+        layout.size = {std::max(layout.size.x, std::min(line.width, width)), line.bottom};
+        layout.lines.push_back(std::move(line));
+    } while (next < _breaks.size());
+    return layout;
+}
+
+void Typesetter::Cut(TextLayout& layout, Vec2 box) const {
+    auto& lines = layout.lines;
+    const std::size_t whole = lines.size();
+    while (lines.size() > 1 && lines.back().bottom > box.y + kSlack) lines.pop_back();
+    for (TextLayout::Line& line : lines) {
+        if (line.width > box.x + kSlack || (lines.size() < whole && &line == &lines.back())) EndWithEllipsis(line, box.x);
+    }
+    layout.size = {std::ranges::max_element(lines, {}, &TextLayout::Line::width)->width, lines.back().bottom};
+}
+
+void Typesetter::EndWithEllipsis(TextLayout::Line& line, float width) const {
+    auto& glyphs = line.glyphs;
+    if (glyphs.empty()) return;
+    TextLayout::Glyph mark = glyphs.back();
+    mark.shape = &_font->GlyphFor(U'…');
+    mark.advance = mark.shape->advance * mark.size;
+    while (!glyphs.empty() && (!glyphs.back().shape || WidthOf(glyphs) + mark.advance > width + kSlack)) {
+        glyphs.pop_back();
+    }
+    mark.x = WidthOf(glyphs);
+    glyphs.push_back(mark);
+    line.width = WidthOf(glyphs);
+}
+
+}  // namespace Yoln::Engine
