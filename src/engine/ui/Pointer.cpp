@@ -9,7 +9,8 @@
 namespace Yoln::Engine {
 
 Ref<Node> Pointer::HitTest(Vec2 screenPoint) {
-    const std::vector<Ref<Camera>> cameras = Camera::OnScreen();
+    std::vector<Ref<Camera>> cameras = Camera::DrawOrder();
+    std::erase_if(cameras, [](const auto& camera) { return camera->targetTexture != nullptr; });
     std::multimap<std::pair<std::ptrdiff_t, int>, Ref<Canvas>> backToFront;
     for (const auto& canvas : Canvas::All()) {
         const Canvas& root = canvas->Root();

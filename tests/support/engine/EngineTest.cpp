@@ -1,5 +1,6 @@
 #include "support/engine/EngineTest.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/scene/Template.h"
@@ -27,6 +28,7 @@ EngineTest::EngineTest() {
                .width = 540,
                .height = 1150,
                .headless = true};
+    if (const char* size = std::getenv("YOLN_SHOT_SIZE")) std::sscanf(size, "%dx%d", &options.width, &options.height);
     Log::SetSink([this](Log::Level level, std::string_view line) {
         _log.emplace_back(level, line);
         if (level == Log::Level::Fault) _faults.emplace_back(line);

@@ -40,6 +40,17 @@ private:
     std::filesystem::path _path;
 };
 
+/// What a player acts on: a node, or a path to one.
+struct Target {
+    Target(const char* nodePath) : path(nodePath) {}
+    Target(std::string nodePath) : path(std::move(nodePath)) {}
+    Target(Engine::Node& given) : path(given.Path()), node(given) {}
+    Target(Engine::Ref<Engine::Node> given) : Target(*given) {}
+
+    std::string path;
+    std::optional<Engine::Ref<Engine::Node>> node;
+};
+
 /// The real engine, headless, on a stepped clock and the built content. Any logged fault fails the test; the log is
 /// printed when a test fails.
 class EngineTest : public ::testing::Test {
@@ -65,6 +76,38 @@ protected:
     /// A live copy of a template given in its packed form.
     static Engine::Node& Build(std::string_view json, Engine::Ref<Engine::Node> parent = {});
 
+    // Acting as a player does. A path is node names joined by '/', each at any depth under the one before, among the
+    // active nodes and with "(Clone)" ignored; "Cards/Card[2]" is the third match. Where several match, the first that
+    // is shown is taken. An action gives its target a few seconds to appear and come to rest, and if that is still
+    // hidden, covered or off screen, throws, which ends the test with the reason.
+
+    /// Absent when nothing matches.
+    static Engine::Ref<Engine::Node> Find(std::string_view path);
+    static std::vector<Engine::Ref<Engine::Node>> FindAll(std::string_view path);
+    /// Active, on the screen, and neither faded out, scaled to nothing nor masked away. It may still be covered.
+    static bool IsShown(std::string_view path);
+    static bool IsShown(const Engine::Node& node);
+    /// What the active texts on and under that node read, without tags, joined by spaces.
+    static std::string TextOf(std::string_view path);
+    static std::string TextOf(const Engine::Node& node);
+
+    /// Leaves a player's pause after the touch before it, so that guards against double taps let it through.
+    void Tap(const Target& target);
+    /// At once, whatever is there.
+    void TapAt(Engine::Vec2 screenPoint);
+    void Hold(const Target& target, double seconds);
+    /// By that many canvas units, y up. The finger rests before it lifts, so nothing coasts on.
+    void Drag(const Target& target, Engine::Vec2 by, double seconds = 0.3);
+    /// Taps an input field and types after what it holds. With `submit`, presses Enter.
+    void Type(const Target& field, const std::string& text, bool submit = false);
+    /// Scrolls the view that the target is in until it shows. A row that a recycling list has not made yet is looked
+    /// for by paging through the lists under the part of the path that exists.
+    void ScrollTo(const Target& target);
+    /// Brings that row of the recycling list on or under `list` into view.
+    Engine::Node& ScrollToRow(const Target& list, int index);
+    /// Draws the screen, and saves it as NAME.png if $YOLN_SHOTS names a folder. $YOLN_SHOT_SIZE (WxH) sets its size.
+    void Shot(std::string_view name);
+
     /// The faults logged so far, which then no longer fail the test.
     std::vector<std::string> TakeFaults();
     bool Logged(Engine::Log::Level level, std::string_view fragment) const;
@@ -75,6 +118,14 @@ protected:
     Engine::RuntimeOptions options;
 
 private:
+    static Engine::Ref<Engine::Node> Resolve(const Target& target);
+    /// Waits for the target and answers a point of the screen at which a touch reaches it.
+    Engine::Vec2 Aim(const Target& target);
+    void Press(Engine::Vec2 point);
+    void Lift(Engine::Vec2 point);
+    void PageUntilFound(const std::string& path);
+
+    double _liftedAt = -1;
     std::vector<std::pair<Engine::Log::Level, std::string>> _log;
     std::vector<std::string> _faults;
     std::optional<Engine::Runtime> _runtime;
