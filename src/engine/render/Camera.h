@@ -16,9 +16,14 @@ public:
     static void Describe(Fields<Camera>& fields);
     /// The active camera tagged "MainCamera".
     static Ref<Camera> Main();
+    /// The cameras that draw, in the order in which they do: first those with a target texture.
+    static std::vector<Ref<Camera>> DrawOrder();
 
+    /// Whether it begins by clearing its target, and not over another camera's picture.
+    bool StartsPicture() const { return renderType == RenderType::Base || targetTexture; }
     /// In pixels: the target texture's, or the screen's.
     Vec2 TargetSize() const;
+    Mat4 Projection() const;
     Mat4 ViewProjection() const;
     /// Pixels, and as z the distance in front of the camera.
     Vec3 WorldToScreen(Vec3 point) const;
@@ -38,6 +43,10 @@ public:
     float nearClip = 0.3f;
     float farClip = 1000;
     RenderTexturePtr targetTexture;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Yoln::Engine

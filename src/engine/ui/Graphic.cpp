@@ -51,7 +51,8 @@ void Graphic::RefreshMesh() {
     _mesh.indices.clear();
     BuildMesh(_mesh);
     _meshBounds = {Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const FlatVertex& vertex : _mesh.vertices) _meshBounds = Union(_meshBounds, {vertex.position, vertex.position});
+    for (const FlatVertex& vertex : _mesh.vertices)
+        _meshBounds = Union(_meshBounds, {vertex.position, vertex.position});
 }
 
 }  // namespace Yoln::Engine

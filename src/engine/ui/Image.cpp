@@ -102,10 +102,10 @@ void Image::Describe(Fields<Image>& fields) {
 void Image::OnEnable() {
     if (!_slot.IsWaiting()) return;
     SpriteAtlas::Request(_slot.atlas, Bind([this](const std::shared_ptr<SpriteAtlas>& atlas) {
-        if (atlas && _slot.IsWaiting()) _slot.Fill(*atlas);
-        MarkMeshStale();
-        Owner().MarkChanged(Change::Layout);
-    }));
+                             if (atlas && _slot.IsWaiting()) _slot.Fill(*atlas);
+                             MarkMeshStale();
+                             Owner().MarkChanged(Change::Layout);
+                         }));
 }
 
 const SpritePtr& Image::GetSprite() const {

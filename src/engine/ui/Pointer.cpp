@@ -16,7 +16,8 @@ Ref<Node> Pointer::HitTest(Vec2 screenPoint) {
         const Canvas& root = canvas->Root();
         if (!root.IsEnabled()) continue;
         const auto draws = [&](const Ref<Camera>& camera) {
-            return root.worldCamera ? camera == root.worldCamera : Contains(camera->cullingMask, root.Owner().GetLayer());
+            return root.worldCamera ? camera == root.worldCamera
+                                    : Contains(camera->cullingMask, root.Owner().GetLayer());
         };
         const auto last = std::find_if(cameras.rbegin(), cameras.rend(), draws);
         if (root.worldCamera && last == cameras.rend()) continue;

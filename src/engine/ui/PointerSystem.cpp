@@ -117,7 +117,8 @@ void PointerSystem::End(int touchId, bool completed) {
     if (!entry) return;
     Press& press = entry.mapped();
     const Handlers pressed = press.pressed;
-    const bool clicked = completed && !press.dragged && (!press.travelled || PressHandlersFor(press.event.hit) == pressed);
+    const bool clicked =
+        completed && !press.dragged && (!press.travelled || PressHandlersFor(press.event.hit) == pressed);
     Release(press);
     if (clicked) Send(pressed, &PointerHandler::OnPointerClick, press.event);
     Send({press.dragged}, &DragHandler::OnEndDrag, press.event);

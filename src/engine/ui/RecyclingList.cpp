@@ -100,10 +100,11 @@ Vec2 RecyclingList::TemplateSize(std::string_view templateName) const {
 ListItem& RecyclingList::NewItem(std::string_view templateName) {
     std::erase_if(_pool, [](const Ref<ListItem>& item) { return !item; });
     // The row given back last, so that a refresh finds each row much as it left it.
-    const auto spare =
-        std::find_if(_pool.rbegin(), _pool.rend(), [&](const auto& item) { return item->_templateName == templateName; });
-    ListItem& item =
-        spare != _pool.rend() ? **spare : Instantiate(TemplateNamed(templateName), Scroll().content).GetOrAdd<ListItem>();
+    const auto spare = std::find_if(_pool.rbegin(), _pool.rend(),
+                                    [&](const auto& item) { return item->_templateName == templateName; });
+    ListItem& item = spare != _pool.rend()
+                         ? **spare
+                         : Instantiate(TemplateNamed(templateName), Scroll().content).GetOrAdd<ListItem>();
     std::erase(_pool, Ref<ListItem>(item));
     item._templateName = templateName;
     item._pooled = false;

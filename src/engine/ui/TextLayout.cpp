@@ -21,7 +21,8 @@ bool IsInvisible(char32_t character) {
     constexpr std::pair<char32_t, char32_t> kRanges[] = {{0, 0x1F},        {0x7F, 0x9F},     {0x200B, 0x200F},
                                                          {0x2028, 0x202E}, {0x2060, 0x206F}, {0xFE00, 0xFE0F},
                                                          {0xFEFF, 0xFEFF}};
-    return std::ranges::any_of(kRanges, [&](auto range) { return character >= range.first && character <= range.second; });
+    return std::ranges::any_of(kRanges,
+                               [&](auto range) { return character >= range.first && character <= range.second; });
 }
 
 float WidthOf(const std::vector<TextLayout::Glyph>& glyphs) {
@@ -103,7 +104,8 @@ void Typesetter::Cut(TextLayout& layout, Vec2 box) const {
     const std::size_t whole = lines.size();
     while (lines.size() > 1 && lines.back().bottom > box.y + kSlack) lines.pop_back();
     for (TextLayout::Line& line : lines) {
-        if (line.width > box.x + kSlack || (lines.size() < whole && &line == &lines.back())) EndWithEllipsis(line, box.x);
+        if (line.width > box.x + kSlack || (lines.size() < whole && &line == &lines.back()))
+            EndWithEllipsis(line, box.x);
     }
     layout.size = {std::ranges::max_element(lines, {}, &TextLayout::Line::width)->width, lines.back().bottom};
 }

@@ -5,8 +5,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
-#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Rects.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "support/engine/EngineTest.h"
 
@@ -70,7 +70,8 @@ Ref<Node> HandlerAbove(Ref<Node> node) {
 
 bool Reaches(Ref<Node> hit, Node& target) {
     if (!hit) return false;
-    return hit->IsWithin(target) || target.IsWithin(*hit) || (HandlerAbove(hit) && HandlerAbove(hit) == HandlerAbove(target));
+    return hit->IsWithin(target) || target.IsWithin(*hit) ||
+           (HandlerAbove(hit) && HandlerAbove(hit) == HandlerAbove(target));
 }
 
 /// A point at which a touch reaches the node, or else why there is none.
@@ -242,7 +243,8 @@ Node& EngineTest::ScrollToRow(const Target& list, int index) {
         rows = node ? node->FindInChildren<RecyclingList>() : nullptr;
         return rows && index < rows->Count();
     };
-    if (!WaitUntil(hasRow, kPatienceSeconds)) throw std::runtime_error(fmt::format("{} has no row {}", list.path, index));
+    if (!WaitUntil(hasRow, kPatienceSeconds))
+        throw std::runtime_error(fmt::format("{} has no row {}", list.path, index));
     rows->JumpTo(index);
     Step();
     return rows->ShownItem(index)->Owner();
