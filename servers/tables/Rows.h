@@ -26,6 +26,7 @@ struct HeroRow {
     float health = 0;
     float manaRate = 0;  ///< per second
     float hitTime = 0;   ///< how far through a swing it lands, 0 to 1
+    std::string icon;    ///< sprite of the atlas "HeroIcon"
     std::vector<std::string> goodGenres;
     std::string extension;
     std::string transformation;

@@ -80,6 +80,7 @@ HeroRow ReadHero(const Message& row) {
             .health = row.Float(7),
             .manaRate = row.Float(8),
             .hitTime = row.Float(14),
+            .icon = row.Text(15),
             .goodGenres = Split(row.Text(17), ','),
             .extension = row.Text(18),
             .transformation = row.Text(20)};

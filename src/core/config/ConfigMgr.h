@@ -21,10 +21,10 @@ concept ConfigRow = std::derived_from<T, IConfigSerializable>;
 class ConfigMgr final : public MonoSingleton<ConfigMgr> {
 public:
     /// Reads one table from the archive "Configs" and calls back with `index`. A table that cannot be read is logged,
-    /// stays absent and is reported all the same.
+    /// stays absent and is reported all the same. `table` must outlive the call back.
     void Load(const IIConfigXMLConst& table, std::function<void(int index)> loadComplete, int index);
 
-    /// The file part of `Load`. The table must outlive the call back.
+    /// The file part of `Load`.
     void LoadPb(const IIConfigXMLConst& table, std::function<void(std::optional<ConfigList>)> loadComplete);
 
     /// Makes these rows the table of `T`.

@@ -68,6 +68,15 @@ int LevelUpUtils::GetStarCountForStarLevel(int starLevel) {
     return starLevel >= 2 && starLevel <= 4 ? starLevel : 1;
 }
 
+Color LevelUpUtils::GetCardQualityColor(int quality) {
+    switch (quality) {
+        case Card::QUALITY_BLUE: return Color::FromRgba(0x00BBFFFF);
+        case Card::QUALITY_PURPLE: return Color::FromRgba(0xF000FFFF);
+        case Card::QUALITY_GOLD: return Color::FromRgba(0xFFD400FF);
+        default: return Color::FromRgba(0xFFFFFFFF);
+    }
+}
+
 const DuanWei* LevelUpUtils::GetDuanweiForCrown(int crown) {
     const auto tiers = ConfigMgr::Instance().GetAll<DuanWei>();
     if (crown < 0 || tiers.empty()) return nullptr;

@@ -4,6 +4,7 @@
 
 #include "core/config/records/Card.h"
 #include "core/config/records/DuanWei.h"
+#include "engine/Math.h"
 
 namespace Yoln {
 
@@ -20,6 +21,7 @@ struct LevelUpUtils {
     static std::string GetCardStarLevelBG(int starLevel);
     static int GetStarCountForStarLevel(int starLevel);
     static Card GetCardForLevel(const Card& card, int level) { return card.AtLevel(level); }
+    static Engine::Color GetCardQualityColor(int quality);
 
     /// The rank tier of a crown count; null for a count below 0, which means unranked.
     static const DuanWei* GetDuanweiForCrown(int crown);

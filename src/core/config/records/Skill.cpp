@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigMgr.h"
 #include "core/localize/i18n.h"
+#include "core/media/SpriteLoader.h"
 #include "core/util/Strings.h"
 
 namespace Yoln {
@@ -29,6 +30,10 @@ std::string Skill::Des() const {
 
 std::vector<std::string> Skill::Genre() const {
     return Split(genre, ',');
+}
+
+void Skill::IconSprite(std::function<void(SpritePtr)> finished) const {
+    SpriteLoader::Instance().Load("Skill", Icon, std::move(finished));
 }
 
 Skill Skill::Copy() const {

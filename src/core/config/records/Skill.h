@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,10 @@
 #include "core/config/ValueTexts.h"
 
 namespace Yoln {
+
+namespace Engine {
+class Sprite;
+}
 
 /// One of a hero's skills; each of its stars brings one.
 struct Skill final : ConfigRecord, ValueTexts, VfxText {
@@ -33,6 +39,9 @@ struct Skill final : ConfigRecord, ValueTexts, VfxText {
     std::string Des() const;
     std::vector<std::string> Genre() const;
     bool Passivity() const { return Type == TYPE_PASSIVE; }
+
+    /// Calls back inside the call once the icon has been loaded before. `finished` may be empty.
+    void IconSprite(std::function<void(std::shared_ptr<Engine::Sprite>)> finished) const;
 
     /// A copy for a match to change, without the fields that only the server reads.
     Skill Copy() const;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/localize/i18n.h"
+#include "net/account/HomeBoxInfoVO.h"
 
 namespace Yoln {
 
@@ -28,6 +29,13 @@ std::string TaskWeekly::DifficultyName() const {
 
 std::string TaskWeekly::Des() const {
     return i18n::_("task_TypeDes" + id);
+}
+
+std::vector<ItemVO> TaskWeekly::Rewards() const {
+    const HomeBoxInfoVO box(reward);
+    std::vector<ItemVO> items;
+    for (const BoxItem& entry : box.boxItems) items.push_back(ToItem(entry));
+    return items;
 }
 
 }  // namespace Yoln
