@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "servers/accounts/AccountStore.h"
@@ -8,10 +7,9 @@
 #include "servers/common/Random.h"
 #include "servers/common/Settings.h"
 #include "servers/common/Time.h"
+#include "servers/tables/Tables.h"
 
 namespace Yoln::Servers {
-
-class Tables;
 
 /// What the three servers share, and all that outlasts a restart of them.
 class World {
@@ -25,7 +23,7 @@ public:
     UnixSeconds DayStart() const;
 
     Settings settings;
-    const Tables& tables;
+    const Tables tables;
     AccountStore accounts;
     Random random;
     Faults faults;

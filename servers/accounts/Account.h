@@ -19,6 +19,9 @@ inline constexpr const char* kGems = "I8";
 inline constexpr const char* kCoupon = "I10";
 }  // namespace ItemId
 
+/// The last value of `Account::guide`.
+inline constexpr int kTutorialFinished = 3;
+
 /// A hero or a card in the collection.
 struct Collected {
     /// 0 for a hero known only by its fragments.
@@ -138,7 +141,7 @@ struct Account {
     /// An address, or a sprite of the atlas "HeroIcon".
     std::string avatar;
     UnixSeconds createdAt = 0;
-    /// The tutorial's progress: 0 new, 3 finished.
+    /// The tutorial's progress, from 0.
     int guide = 0;
 
     std::int64_t gold = 0;

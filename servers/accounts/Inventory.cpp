@@ -17,16 +17,16 @@ std::vector<std::string> Entries(std::string_view list) {
     return entries;
 }
 
-void Add(Account& account, const ItemCount& item) {
+void Add(Account& account, const Reward& item) {
     if (item.id == ItemId::kGold) {
         account.gold += item.count;
     } else if (item.id == ItemId::kGems) {
         account.gems += item.count;
     } else if (item.id == ItemId::kChestTicket) {
         account.chest.tickets += item.count;
-    } else if (item.IsHero()) {
+    } else if (IsHeroId(item.id)) {
         account.heroes[item.id].fragments += item.count;
-    } else if (item.IsCard()) {
+    } else if (IsCardId(item.id)) {
         account.cards.try_emplace(item.id, Collected{.level = 1}).first->second.fragments += item.count;
     } else {
         account.props[item.id] += item.count;
@@ -48,7 +48,7 @@ Box Box::Parse(std::string_view text) {
 
 std::string Box::ToText() const {
     std::vector<std::string> entries;
-    for (const ItemCount& item : items) entries.push_back(fmt::format("{}:{}", item.id, item.count));
+    for (const Reward& item : items) entries.push_back(fmt::format("{}:{}", item.id, item.count));
     return fmt::format("{}{}{}", fmt::join(entries, ","), draws.empty() ? "" : "|", fmt::join(draws, ","));
 }
 
@@ -61,21 +61,26 @@ std::int64_t CountOf(const Account& account, const std::string& id) {
     return account.props.contains(id) ? account.props.at(id) : 0;
 }
 
-void Grant(Account& account, const ItemCount& item) {
+void Grant(Account& account, const Reward& item) {
     Add(account, item);
-    if (item.IsHero() && item.count == 0) {
+    if (IsHeroId(item.id) && item.count == 0) {
         int& level = account.heroes[item.id].level;
         level = std::max(level, 1);
     }
 }
 
 void Grant(Account& account, const Box& box) {
-    for (const ItemCount& item : box.items) Grant(account, item);
+    for (const Reward& item : box.items) Grant(account, item);
 }
 
-void Charge(Account& account, const ItemCount& price) {
+void Charge(Account& account, const Reward& price) {
     if (CountOf(account, price.id) < price.count) throw Refused(fmt::format("not enough {}", price.id));
     Add(account, {price.id, -price.count});
+}
+
+void ChooseBackground(Account& account, const std::string& background) {
+    Require(account.backgrounds.contains(background), "the background is not owned");
+    account.background = background;
 }
 
 int CardLevel(const Account& account, const std::string& cardId) {

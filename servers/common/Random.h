@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "servers/common/Time.h"
+
 namespace Yoln::Servers {
 
 /// A seeded source of chance, so that a run can be repeated.
@@ -15,6 +17,9 @@ public:
 
     /// From `low` to `high`, both included.
     int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_engine); }
+    Duration Between(Duration low, Duration high) {
+        return Duration(std::uniform_int_distribution(low.count(), high.count())(_engine));
+    }
     /// From 0 up to, but not including, 1.
     double Fraction() { return std::uniform_real_distribution()(_engine); }
     bool Chance(double probability) { return Fraction() < probability; }

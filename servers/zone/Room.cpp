@@ -62,6 +62,7 @@ void Room::Enter(Session& session) {
     Sfs::Array users{Sfs::User{kHostId, kHostName}.ToWire()};
     for (const Session* member : _sessions) users.Add(member->user->ToWire());
     session.Send({MessageId::JoinRoom, {{"r", _wire.ToWire()}, {"ul", users}}});
+    OnEntered(session.user->name);
 }
 
 void Room::Leave(Session& session) {

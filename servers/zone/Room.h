@@ -26,6 +26,7 @@ public:
 
     const std::string& Name() const { return _wire.name; }
     const Sfs::Object& Variables() const { return _wire.variables; }
+    int UserCount() const { return _wire.userCount; }
     bool IsPresent(const std::string& userId) const;
 
     /// A message from the server to one user; dropped when they are not in the room.
@@ -45,6 +46,7 @@ protected:
     void SetVariables(const Sfs::Object& changes);
 
     virtual bool Admits(const std::string& /*userId*/) const { return true; }
+    virtual void OnEntered(const std::string& /*userId*/) {}
     /// The user has left the room or lost their connection.
     virtual void OnLeft(const std::string& /*userId*/) {}
     /// A user's chat message has been relayed to the room.

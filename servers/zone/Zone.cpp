@@ -30,7 +30,7 @@ Object RefusedData(const std::string& command, const Object& params, const std::
     return data;
 }
 
-void Flush(Session& session) {
+void SendOutbox(Session& session) {
     for (const Sfs::Bytes& frame : std::exchange(session.outbox, {})) session.socket.Send(frame);
 }
 
@@ -40,7 +40,7 @@ bool IsClosed(const Session& session) {
 
 }  // namespace
 
-Zone::Zone(World& world, std::string id, int port) : _world(world), _id(std::move(id)), _listener(port) {
+Zone::Zone(int port, World& world, std::string id) : _world(world), _id(std::move(id)), _listener(port) {
     On("Cmd_Heartbeat", [](const std::string&, const Object&) { return Object{{"msg", "pong"}}; });
     On("Cmd_QueryRoom", [this](const std::string&, const Object& params) {
         return Object{{"success", _rooms.contains(params.Get<std::string>("roomName"))}};
@@ -78,10 +78,6 @@ void Zone::SetProfile(const std::string& userId, const Object& params) {
     session.room ? session.room->Broadcast(update) : session.Send(update);
 }
 
-bool Zone::IsLoggedIn(const std::string& userId) {
-    return FindSession(userId) != nullptr;
-}
-
 void Zone::Cut(const std::string& userId, Sfs::DisconnectReason reason) {
     Session* session = FindSession(userId);
     if (!session) return;
@@ -91,10 +87,13 @@ void Zone::Cut(const std::string& userId, Sfs::DisconnectReason reason) {
     End(*session);
 }
 
-void Zone::Poll() {
+void Zone::Receive() {
     while (auto socket = _listener.Accept()) _sessions.push_back({std::move(*socket)});
     for (Session& session : _sessions) Read(session);
-    for (Session& session : _sessions) Flush(session);
+}
+
+void Zone::Flush() {
+    for (Session& session : _sessions) SendOutbox(session);
     std::erase_if(_sessions, [](const Session& session) { return IsClosed(session) && !session.user; });
 }
 
@@ -118,7 +117,7 @@ void Zone::Read(Session& session) {
 }
 
 void Zone::End(Session& session) {
-    Flush(session);
+    SendOutbox(session);
     session.socket.Close();
     if (session.room) session.room->Leave(session);
     session.user.reset();
@@ -153,7 +152,7 @@ void Zone::Login(Session& session, const Object& params) {
     // Only an account's id logs in, so nobody can take a name that clients trust as the server's.
     const bool knowsPassword = params.Get<std::string>("pw") == Sfs::PasswordDigest(session.token, _world.zonePassword);
     if (!knowsPassword || !_world.accounts.Find(userId)) return refuse(Refusal::BadPassword);
-    if (session.user || IsLoggedIn(userId)) return refuse(Refusal::AlreadyLoggedIn);
+    if (session.user || FindSession(userId)) return refuse(Refusal::AlreadyLoggedIn);
 
     session.user = Sfs::User{++_lastUserId, userId};
     constexpr std::int16_t kNone = 0;

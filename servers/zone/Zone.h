@@ -17,27 +17,30 @@ class Zone {
 public:
     static constexpr const char* kName = "Yoln";
 
-    /// `id` names the server in its description. Throws `std::system_error` when the port cannot be had.
-    Zone(World& world, std::string id, int port);
-
     int Port() const { return _listener.Port(); }
     /// The server's configuration, as the JSON text that clients are given.
     std::string Description() const;
-
-    /// Makes the zone answer a command that is sent to no room.
-    void On(const std::string& command, Command answer);
-    /// Lets users join a room. Its owner keeps it alive until `Close`, or until the zone's last poll.
-    void Open(Room& room);
-    void Close(Room& room);
-
-    /// Takes the "nickName" and "avatar" of a request as the user's variables, which other clients show in chat.
-    void SetProfile(const std::string& userId, const Sfs::Object& params);
-    bool IsLoggedIn(const std::string& userId);
     /// Closes a user's connection, telling them the reason when it is one that the wire can carry.
     void Cut(const std::string& userId, Sfs::DisconnectReason reason);
 
-    /// Takes in connections, handles their requests and sends what is waiting.
-    void Poll();
+protected:
+    /// `id` names the server in its description. Throws `std::system_error` when the port cannot be had.
+    Zone(int port, World& world, std::string id);
+
+    /// Makes the zone answer a command that is sent to no room.
+    void On(const std::string& command, Command answer);
+    /// Lets users join a room, which its owner keeps alive until `Close`, or for as long as the zone is polled.
+    void Open(Room& room);
+    void Close(Room& room);
+    /// Takes the "nickName" and "avatar" of a request as the user's variables, which other clients show in chat.
+    void SetProfile(const std::string& userId, const Sfs::Object& params);
+
+    /// Takes in connections and handles their requests.
+    void Receive();
+    /// Sends the replies and pushes that are waiting.
+    void Flush();
+
+    World& _world;
 
 private:
     Session* FindSession(const std::string& userId);
@@ -54,7 +57,6 @@ private:
     /// Whether a test has asked for this request to be refused. Throws when it has asked for garbage.
     bool IsSpoiled(Session& session, const std::string& request);
 
-    World& _world;
     std::string _id;
     Sfs::Listener _listener;
     std::list<Session> _sessions;
