@@ -52,11 +52,11 @@ void AdvanceTasks(const Tables& tables, Account& account) {
         const int target = tables.tasks.Get(task.id).target;
         task.progress = position % 3 == 0 ? target : target / 2;
     };
-    for (std::size_t i = 0; Task& task : account.daily.slots) advance(task, i++);
+    for (std::size_t i = 0; Task & task : account.daily.slots) advance(task, i++);
     account.daily.finished = kDailyTasksFinished;
 
     account.season.start -= kSecondsPerWeek + kSecondsPerDay;
-    for (std::size_t i = 0; Task& task : account.season.tasks) {
+    for (std::size_t i = 0; Task & task : account.season.tasks) {
         const TaskRow& row = tables.tasks.Get(task.id);
         if (row.week == 1) task = {.id = row.id, .progress = row.target, .claimed = true};
         if (row.week == 2) advance(task, i++);

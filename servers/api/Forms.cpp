@@ -170,7 +170,8 @@ Json ShopForm(const Account& account) {
     const ShopState& shop = account.shop;
     std::vector<std::string> slots;
     for (const ShopSlot& slot : shop.slots) {
-        slots.push_back(fmt::format("{}:{}:{}:{}:{:d}", slots.size() + 1, slot.id, slot.count, slot.price, slot.bought));
+        slots.push_back(
+            fmt::format("{}:{}:{}:{}:{:d}", slots.size() + 1, slot.id, slot.count, slot.price, slot.bought));
     }
     return {{"id", std::to_string(account.id)},
             {"user_id", account.userId},
@@ -185,8 +186,8 @@ Json ShopForm(const Account& account) {
 }
 
 Json MailForm(const Account& account, const Mail& mail) {
-    return {{"mail_id", mail.id},       {"user_id", account.userId},     {"from_uid", "0"},
-            {"title", mail.title},      {"content", mail.content},       {"attachment", mail.attachment},
+    return {{"mail_id", mail.id},       {"user_id", account.userId}, {"from_uid", "0"},
+            {"title", mail.title},      {"content", mail.content},   {"attachment", mail.attachment},
             {"send_time", mail.sentAt}, {"status", mail.status}};
 }
 

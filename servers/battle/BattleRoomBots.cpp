@@ -12,8 +12,9 @@ constexpr int kSpareMoney = 400;
 constexpr std::size_t kGuidedCardsPerTurn = 2;
 
 constexpr double kChatChance = 0.04;
-constexpr std::array kRemarks{"朋友快准备～", "一胜一负，经济稳固。", "这把我吃了，大家随意！",
-                              "商店怎么总不来我要的卡……", "稳住，后期是我的。", "谁在和我抢同一个流派？"};
+constexpr std::array kRemarks{"朋友快准备～",           "一胜一负，经济稳固。",
+                              "这把我吃了，大家随意！", "商店怎么总不来我要的卡……",
+                              "稳住，后期是我的。",     "谁在和我抢同一个流派？"};
 
 /// The genres that a bot builds on: those that suit its hero, then those that it has most of.
 std::vector<std::string> PursuedGenres(const Tables& tables, const Player& bot, std::vector<std::string> genres) {

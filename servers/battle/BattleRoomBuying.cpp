@@ -41,7 +41,8 @@ void BattleRoom::BeginTurn() {
     PushToAll("AllUsersSync", {{"users", Roster()}});
     SetVariables({{"turn", _turn}});
 
-    const bool picksEquipment = std::ranges::count(_world.settings.match.equipmentTurns.value_or(kEquipmentTurns), _turn);
+    const bool picksEquipment =
+        std::ranges::count(_world.settings.match.equipmentTurns.value_or(kEquipmentTurns), _turn);
     picksEquipment ? BeginEquipmentPick() : BeginBuying();
 }
 
@@ -87,7 +88,8 @@ void BattleRoom::DealEquipment(Player& player) {
         return std::pair(std::ranges::count(player.equipmentPool, row->id), std::abs(row->star - star));
     });
     player.equipmentPool.clear();
-    for (const EquipmentRow* row : usable | std::views::take(kOfferedEquipment)) player.equipmentPool.push_back(row->id);
+    for (const EquipmentRow* row : usable | std::views::take(kOfferedEquipment))
+        player.equipmentPool.push_back(row->id);
 }
 
 Sfs::Object BattleRoom::SelectEquipment(const std::string& userId, const Object& params) {

@@ -31,12 +31,10 @@ void AddClosingDeeds(Player& player) {
     for (const auto& [genre, level] : player.fighter.genres) levels.push_back(level);
     std::ranges::sort(levels, std::greater());
 
-    const std::pair<TaskAction, int> measures[]{{TaskAction::SingleGenre, levels.at(0)},
-                                                {TaskAction::TwoGenre, levels.at(1)},
-                                                {TaskAction::AllGenre, levels.back()},
-                                                {TaskAction::WinningStreak, player.bestStreak},
-                                                {TaskAction::Ranking, player.place},
-                                                {TaskAction::HeroLevel, player.fighter.level}};
+    const std::pair<TaskAction, int> measures[]{
+        {TaskAction::SingleGenre, levels.at(0)}, {TaskAction::TwoGenre, levels.at(1)},
+        {TaskAction::AllGenre, levels.back()},   {TaskAction::WinningStreak, player.bestStreak},
+        {TaskAction::Ranking, player.place},     {TaskAction::HeroLevel, player.fighter.level}};
     for (const auto& [action, measure] : measures) player.deeds.push_back({.action = action, .measure = measure});
     if (player.hp == player.startingHp) player.deeds.push_back({TaskAction::FullHp});
 }
@@ -88,8 +86,10 @@ void BattleRoom::BeginMarch() {
 void BattleRoom::BeginFight() {
     std::vector<Duel> duels;
     for (const Pairing& pairing : _pairings) duels.push_back(pairing.duel);
-    const auto length = std::chrono::seconds(std::ranges::max(duels | std::views::transform(&Duel::Seconds))) + kFightTail;
-    EnterPhase(Phase::Fighting, length, {{"turnDuration", static_cast<int>(length.count())}, {"frames", Frames(duels)}});
+    const auto length =
+        std::chrono::seconds(std::ranges::max(duels | std::views::transform(&Duel::Seconds))) + kFightTail;
+    EnterPhase(Phase::Fighting, length,
+               {{"turnDuration", static_cast<int>(length.count())}, {"frames", Frames(duels)}});
 }
 
 /// Results count only now: a record sent during the replay would have the client subtract a loss twice.

@@ -34,8 +34,9 @@ std::vector<const CardRow*> CardStore::Draw(const Player& player) {
     while (drawn.size() < kOffers && !usable.empty()) {
         // When a quality has run out, the nearest one stands in.
         const int quality = DrawQuality(player);
-        const auto nearest = std::ranges::min_element(
-            usable, {}, [&](const CardRow* card) { return std::pair(std::abs(card->quality - quality), card->quality); });
+        const auto nearest = std::ranges::min_element(usable, {}, [&](const CardRow* card) {
+            return std::pair(std::abs(card->quality - quality), card->quality);
+        });
         drawn.push_back(*nearest);
         usable.erase(nearest);
     }

@@ -69,7 +69,9 @@ void BountyQueue::StartMatch() {
     const auto& room = _battles.StartMatch({MatchKind::Bounty, RoomTypeOfSize(_world.tables, kSeats).id, _queue});
     for (const Entrant& entrant : std::exchange(_queue, {})) {
         if (entrant.isBot) continue;
-        _world.accounts.Update(entrant.userId, [](Account& account) { Charge(account, {ItemId::kGold, kBountyStake}); });
+        _world.accounts.Update(entrant.userId, [](Account& account) {
+            Charge(account, {ItemId::kGold, kBountyStake});
+        });
         _lobby.Push(entrant.userId, "Matched", _battles.Directions(room));
     }
 }

@@ -5,9 +5,10 @@
 namespace Yoln::Servers {
 namespace {
 
-constexpr std::array kWorldRemarks{"有人一起组队吗？",       "刚才那把金卡来得太及时了！", "毒流到底怎么克制啊？",
-                                   "记得存钱吃利息，很重要。", "今晚七点赏金对决见！",       "连胜断了，心痛……",
-                                   "新人求带，保证不坑。",   "闪避流今天手感火热。",       "宝箱开出英雄碎片了，开心！"};
+constexpr std::array kWorldRemarks{
+    "有人一起组队吗？",         "刚才那把金卡来得太及时了！", "毒流到底怎么克制啊？",
+    "记得存钱吃利息，很重要。", "今晚七点赏金对决见！",       "连胜断了，心痛……",
+    "新人求带，保证不坑。",     "闪避流今天手感火热。",       "宝箱开出英雄碎片了，开心！"};
 constexpr std::array kTeamRemarks{"好的！", "我准备好了。", "房主开始游戏吧！", "这把一起加油！"};
 
 constexpr Duration kFirstPostDelay = 15s;
@@ -45,9 +46,8 @@ void LobbyBots::Lead(const std::string& botId, Time foundedAt, Time aloneUntil) 
     Team* team = _teams.Find(botId);
     if (!team) return;
     const Time now = _world.Now();
-    const auto dawdler = std::ranges::find_if(team->members, [](const Member& member) {
-        return member.status != MemberStatus::Ready;
-    });
+    const auto dawdler =
+        std::ranges::find_if(team->members, [](const Member& member) { return member.status != MemberStatus::Ready; });
     if (team->members.size() == 1) aloneUntil = now;
 
     if (team->members.size() > 1 && dawdler == team->members.end()) {

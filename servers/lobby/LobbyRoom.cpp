@@ -78,7 +78,8 @@ void LobbyRoom::Update() {
     _bounty.Update();
     const auto due = std::ranges::find_if(_teams.All(), [this](const Team& team) {
         const bool inCompany = UserCount() > std::ranges::count(team.members, false, &Member::isBot);
-        return team.matchingSince && _world.Now() >= *team.matchingSince + (inCompany ? kSearchTimeInCompany : kSearchTime);
+        return team.matchingSince &&
+               _world.Now() >= *team.matchingSince + (inCompany ? kSearchTimeInCompany : kSearchTime);
     });
     if (due != _teams.All().end()) StartMatch(*due);
 }
@@ -169,7 +170,8 @@ Sfs::Object LobbyRoom::SetRoomSize(const std::string& userId, const Object& para
 }
 
 Sfs::Object LobbyRoom::SyncUserScene(const std::string& userId, const Object& params) {
-    _world.accounts.Update(userId, [&](Account& account) { ChooseBackground(account, params.Get<std::string>("scene")); });
+    _world.accounts.Update(userId,
+                           [&](Account& account) { ChooseBackground(account, params.Get<std::string>("scene")); });
     return Success();
 }
 

@@ -2,7 +2,8 @@
 
 namespace Yoln::Servers {
 
-LobbyServer::LobbyServer(int port, World& world, BattleServer& battles) : Zone(port, world, "1"), _hall(world, battles) {
+LobbyServer::LobbyServer(int port, World& world, BattleServer& battles)
+    : Zone(port, world, "1"), _hall(world, battles) {
     On("Cmd_UpdateUserDetail", std::bind_front(&LobbyServer::UpdateUserDetail, this));
     Open(_hall);
 }

@@ -186,10 +186,11 @@ TEST_F(AccountApiTest, AccountsOutliveTheProgram) {
 
 TEST_F(AccountApiTest, APortInUseIsNamed) {
     for (int Settings::*port : {&Settings::httpPort, &Settings::lobbyPort}) {
-        World other({.httpPort = 0, .lobbyPort = 0, .battlePort = 0, .assets = servers.Options().assets}, [&] { return now; });
+        World other({.httpPort = 0, .lobbyPort = 0, .battlePort = 0, .assets = servers.Options().assets},
+                    [&] { return now; });
         other.settings.*port = servers.Options().*port;
-        EXPECT_THAT([&] { LocalServers second(other); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(std::to_string(other.settings.*port))));
+        EXPECT_THAT([&] { LocalServers second(other); }, testing::ThrowsMessage<std::runtime_error>(
+                                                             testing::HasSubstr(std::to_string(other.settings.*port))));
     }
 }
 

@@ -110,7 +110,8 @@ TEST_F(BattleRoomTest, TheWinnerComesWithTheLastVoteAndTheFirstTurnWaitsForLoadi
     AwaitStatus(*peer, "Voting");
     Run(10s);
     const auto winners = [&] {
-        return std::ranges::count_if(Objects(Variables(*peer), "extra"), [](const Object& e) { return e.Contains("win"); });
+        return std::ranges::count_if(Objects(Variables(*peer), "extra"),
+                                     [](const Object& e) { return e.Contains("win"); });
     };
     EXPECT_EQ(winners(), 0);
     Do("Cmd_VoteExtra", {{"id", Objects(Variables(*peer), "extra").at(2).Get<int>("id")}});
@@ -182,7 +183,8 @@ TEST_F(BattleRoomTest, ALossCountsOnlyAfterTheReplayAndGrowsWithTheWinnersStreak
     }
     Do("Cmd_UserReady");
     AwaitStatus(*peer, "Battle");
-    EXPECT_GT(Variables(*peer).Get<int>("turnDuration") * kFramesPerSecond, Variables(*peer).Get<Array>("frames").size());
+    EXPECT_GT(Variables(*peer).Get<int>("turnDuration") * kFramesPerSecond,
+              Variables(*peer).Get<Array>("frames").size());
     EXPECT_EQ(Buy(Me().offers[0]).Get<Object>("user").Get<int>("8"), 24);
     AwaitStatus(*peer, "GoHome");
     EXPECT_EQ(Me().hp, 24 - (2 + 2));
@@ -197,7 +199,8 @@ TEST_F(BattleRoomTest, TheOddOneOutFightsAMirrorAndTheDeadHaveNoTarget) {
     Do("Cmd_UserReady");
 
     std::map<std::string, Object> users;
-    for (const Object& user : Objects(AwaitPush(*peer, "ReadyBeforeBattle"), "users")) users[user.Get<std::string>("0")] = user;
+    for (const Object& user : Objects(AwaitPush(*peer, "ReadyBeforeBattle"), "users"))
+        users[user.Get<std::string>("0")] = user;
     ASSERT_EQ(users.size(), 5u);
     EXPECT_EQ(users.extract(out.userId).mapped().Get<std::string>("5"), "");
     std::set<std::string> heroIds;
@@ -309,7 +312,8 @@ TEST_F(BattleRoomTest, ASealedGenreIsNeverOffered) {
     servers.Options().match.startingMoney = 1000;
     ReachFirstTurn(ExtraMode::SealedGenre);
     for (int refresh = 0; refresh < 30; ++refresh) {
-        for (const Offer& offer : Me().offers) EXPECT_THAT(offer.card->genres, Not(testing::Contains(DealtToMe("disabledGenres"))));
+        for (const Offer& offer : Me().offers)
+            EXPECT_THAT(offer.card->genres, testing::Not(testing::Contains(DealtToMe("disabledGenres"))));
         Do("Cmd_RefreshCardPool");
     }
 }
@@ -324,7 +328,8 @@ TEST_F(BattleRoomTest, GenreLevelsAndTheRichStoreRaiseTheOdds) {
         player.fighter.genres = {{genres[0], level}, {genres[1], level}};
         std::ptrdiff_t rare = 0;
         for (int draw = 0; draw < 1000; ++draw) {
-            rare += std::ranges::count_if(store.Draw(player), [](auto* card) { return card->quality > CardRow::kBlue; });
+            rare +=
+                std::ranges::count_if(store.Draw(player), [](auto* card) { return card->quality > CardRow::kBlue; });
         }
         return static_cast<double>(rare) / 30;
     };

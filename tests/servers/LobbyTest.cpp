@@ -14,7 +14,9 @@ protected:
         return Ask(guest, "Cmd_AcceptInvitationOutGame", {{"inviterId", inviterId}, {"code", code}});
     }
     Object Accept(Peer& guest, const Peer& host) { return Accept(guest, host.userId, host.code); }
-    bool Match(Peer& peer, bool match = true) { return Ask(peer, "Cmd_Match", {{"match", match}}).Get<bool>("success"); }
+    bool Match(Peer& peer, bool match = true) {
+        return Ask(peer, "Cmd_Match", {{"match", match}}).Get<bool>("success");
+    }
     std::string AwaitRoom(Peer& peer) { return AwaitPush(peer, "Matched", 30s).Get<std::string>("roomName"); }
 };
 

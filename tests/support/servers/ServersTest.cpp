@@ -33,7 +33,8 @@ void ServersTest::Run(Duration time) {
 }
 
 HttpReply ServersTest::Http(const std::string& method, const std::string& path, const std::string& body) {
-    const std::string request = fmt::format("{} {} HTTP/1.0\r\nContent-Length: {}\r\n\r\n{}", method, path, body.size(), body);
+    const std::string request =
+        fmt::format("{} {} HTTP/1.0\r\nContent-Length: {}\r\n\r\n{}", method, path, body.size(), body);
     auto socket = Sfs::Socket::Connect("127.0.0.1", servers.Options().httpPort);
     socket.Send(Sfs::Bytes(request.begin(), request.end()));
     std::string reply;
