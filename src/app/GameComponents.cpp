@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "battle/BattleComponents.h"
 #include "core/CoreComponents.h"
 #include "ui/UiComponents.h"
 
@@ -7,6 +8,7 @@ namespace Yoln {
 
 void RegisterGameComponents() {
     RegisterCoreComponents();
+    RegisterBattleComponents();
     RegisterUiComponents();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "sfs/Value.h"
 
@@ -15,6 +16,9 @@ public:
 
     ExtraBase(int id, const Sfs::Object& data) : Id(id), Data(data) {}
     virtual ~ExtraBase() = default;
+
+    /// The card, player or genre that the mode has singled out for that player, if it is a mode that does.
+    virtual std::optional<std::string> TargetOf(std::string_view /*userId*/) const { return std::nullopt; }
 
     int Id = -1;
     Sfs::Object Data;

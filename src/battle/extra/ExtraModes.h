@@ -13,6 +13,7 @@ namespace Yoln {
 struct Extra0 final : ExtraBase {
     Extra0(int id, const Sfs::Object& data);
     std::optional<std::string> GiftCard(std::string_view userId) const;
+    std::optional<std::string> TargetOf(std::string_view userId) const override { return GiftCard(userId).value_or(""); }
 
     Sfs::Object Cards;
 };
@@ -24,6 +25,7 @@ struct Extra1 final : ExtraBase {
     std::string QueryEnemy(std::string_view userId) const;
     /// Whether the second is the sworn enemy of the first; it need not hold the other way round.
     bool AreEnemies(std::string_view userId1, std::string_view userId2) const;
+    std::optional<std::string> TargetOf(std::string_view userId) const override { return QueryEnemy(userId); }
 
     Sfs::Object Vs;
 };
@@ -32,6 +34,7 @@ struct Extra1 final : ExtraBase {
 struct Extra2 final : ExtraBase {
     Extra2(int id, const Sfs::Object& data);
     bool IsWerewolf(std::string_view userId) const { return !Werewolf.empty() && Werewolf == userId; }
+    std::optional<std::string> TargetOf(std::string_view) const override { return Werewolf; }
 
     std::string Werewolf;
 };
@@ -45,6 +48,7 @@ struct Extra3 final : ExtraBase {
 struct Extra4 final : ExtraBase {
     Extra4(int id, const Sfs::Object& data);
     std::optional<std::string> QueryDisabledGenre(std::string_view userId) const;
+    std::optional<std::string> TargetOf(std::string_view userId) const override { return QueryDisabledGenre(userId).value_or(""); }
 
     Sfs::Object DisabledGenres;
 };
@@ -65,6 +69,7 @@ struct Extra5 final : ExtraBase {
 struct Extra7 final : ExtraBase {
     Extra7(int id, const Sfs::Object& data);
     std::optional<std::string> QueryLuckyGenre(std::string_view userId) const;
+    std::optional<std::string> TargetOf(std::string_view userId) const override { return QueryLuckyGenre(userId).value_or(""); }
 
     Sfs::Object LuckyGenres;
 };

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Yoln {
+
+/// Lets templates name the battlefield's components.
+void RegisterBattleComponents();
+
+}  // namespace Yoln

@@ -1,0 +1,56 @@
+#include "battle_ui/result/UIBattleResultContext.h"
+
+#include "battle/BattleSimulator.h"
+#include "battle/rules/BoxUtils.h"
+#include "guide/GuideMgr.h"
+#include "net/FindBy.h"
+#include "net/login/LoginMgr.h"
+#include "net/records/Wire.h"
+#include "net/socket/SfsMgr.h"
+
+namespace Yoln {
+namespace {
+
+constexpr int kBountyRoomType = 100;
+constexpr int kTutorialLastTurn = 3;
+
+UserVoPtr CopyOf(const UserVo& player) {
+    auto copy = std::make_shared<UserVo>();
+    copy->UserId = player.UserId;
+    copy->SyncFrom(player, false);
+    return copy;
+}
+
+}  // namespace
+
+UIBattleResultContext::UIBattleResultContext(const UserVo& myUser, const std::vector<UserVoPtr>& userVos)
+    : BaseContext(UiType::UIBattleResultView), myUserVo(CopyOf(myUser)) {
+    for (const UserVoPtr& player : userVos) {
+        if (!player->IsMirror) UserVos.push_back(CopyOf(*player));
+    }
+    const int size = static_cast<int>(UserVos.size());
+    const bool tutorialIsOver = GuideMgr::Instance().IsGuide && BattleSimulator::Instance().Turn() == kTutorialLastTurn;
+    IsBattleFinished = std::ranges::count_if(UserVos, &UserVo::Dead) >= size - 1 || tutorialIsOver;
+    if (IsBattleFinished) return;
+
+    std::ranges::stable_sort(UserVos, {}, [bounty = IsBountyRoom()](const UserVoPtr& player) {
+        return std::tuple(player->Dead(), player->Order, -std::int64_t{bounty ? player->Bounty : player->Hp});
+    });
+    for (int place = 1; const UserVoPtr& player : UserVos) {
+        player->Order = place++;
+        BoxUtils::ForeCastDuanweiCrown(*player, size);
+    }
+    BoxUtils::ForeCastDuanweiCrown(*myUserVo, size);
+}
+
+bool UIBattleResultContext::IsBountyRoom() {
+    const Sfs::RoomPtr room = SfsMgr::Instance().LastJoinedRoom();
+    return room && Wire::TryRead<int>(room->variables, "roomType") == kBountyRoomType;
+}
+
+int UIBattleResultContext::MyBountyGold() const {
+    const UserVoPtr me = FindBy(UserVos, &UserVo::UserId, LoginMgr::Instance().UserId());
+    return me ? me->Bounty : 0;
+}
+
+}  // namespace Yoln
