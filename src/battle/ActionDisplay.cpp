@@ -77,7 +77,8 @@ std::optional<std::string_view> ActionDisplay::FindLack(const Action& action, co
     if (!kind) return "type";
     if (!from) return "hero";
     if (!target && kind->needsTarget) return "target";
-    if (CanBefallAPet(action.Type) && !action.TargetPet.empty() && !target->Vo->QueryPet(action.TargetPet)) return "pet";
+    if (CanBefallAPet(action.Type) && !action.TargetPet.empty() && !target->Vo->QueryPet(action.TargetPet))
+        return "pet";
     if (action.Type == ActionType::BuffLevelModify && !action.Buff) return "buff";
     if (action.Type == ActionType::SyncMark && !action.Mark) return "mark";
 
@@ -90,7 +91,12 @@ std::optional<std::string_view> ActionDisplay::FindLack(const Action& action, co
 
 ActionDisplay::ActionDisplay(BattleSimulator& match, const ActionPtr& action, int frameNum, bool quiet,
                              HeroComponent& from, HeroComponent* target)
-    : _match(match), _shared(action), _action(*action), _frameNum(frameNum), _quiet(quiet), _from(from),
+    : _match(match),
+      _shared(action),
+      _action(*action),
+      _frameNum(frameNum),
+      _quiet(quiet),
+      _from(from),
       _target(action->Type == ActionType::MpAdd ? &from : target) {}
 
 void ActionDisplay::Run() {

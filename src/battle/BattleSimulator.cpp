@@ -41,12 +41,14 @@ Ref<HeroComponent> BattleSimulator::QueryHeroByHomeIndex(int homeIndex) const {
 }
 
 HeroVoPtr BattleSimulator::QueryHeroByPetId(std::string_view petId) const {
-    const HeroRef owner = FirstHero(_heroes, [&](const HeroComponent& hero) { return hero.Vo->QueryPet(petId) != nullptr; });
+    const HeroRef owner =
+        FirstHero(_heroes, [&](const HeroComponent& hero) { return hero.Vo->QueryPet(petId) != nullptr; });
     return owner ? owner->Vo : nullptr;
 }
 
 bool BattleSimulator::IsBattleFinished() const {
-    return std::ranges::count_if(_userVos, [](const UserVoPtr& player) { return !player->IsMirror && !player->Dead(); }) <= 1;
+    return std::ranges::count_if(_userVos,
+                                 [](const UserVoPtr& player) { return !player->IsMirror && !player->Dead(); }) <= 1;
 }
 
 UserVoPtr BattleSimulator::MergeKnown(const UserVo& fresh) {

@@ -114,7 +114,8 @@ void BattleSimulator::Charge(const UserVoPtr& player, const UserVo& opponent, in
 
 void BattleSimulator::CheckOrder(UserVoPtr player, bool finished) {
     if (player->IsMirror || (!finished && !player->Dead())) return;
-    const auto placed = std::ranges::count_if(_userVos, [](const UserVoPtr& other) { return !other->IsMirror && other->Order > 0; });
+    const auto placed =
+        std::ranges::count_if(_userVos, [](const UserVoPtr& other) { return !other->IsMirror && other->Order > 0; });
     player->Order = (GuideMgr::Instance().IsGuide ? kTutorialRoomSize : RoomSize) - static_cast<int>(placed);
     if (!finished) SomeoneEliminated(*player);
 

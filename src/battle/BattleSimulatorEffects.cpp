@@ -68,7 +68,8 @@ void BattleSimulator::AddVfx2(HeroComponent& hc, HeroComponent* target, const Ac
     if (cause && cause->VfxType() == kOnEachAction) AddVfxEffect(hc, target, &action, *cause);
 }
 
-void BattleSimulator::AddVfxEffect(HeroComponent& from, HeroComponent* target, const Action* action, const VfxText& vfx) {
+void BattleSimulator::AddVfxEffect(HeroComponent& from, HeroComponent* target, const Action* action,
+                                   const VfxText& vfx) {
     const std::string name = vfx.VfxName();
     const std::string code = vfx.VfxObj();
     if (code == kByCard || code == kAtTargetPet || code == kAtActingPet) {
@@ -117,7 +118,8 @@ void BattleSimulator::AddCardSpecificEffect(HeroComponent& from, HeroComponent& 
     }
 }
 
-void BattleSimulator::AddEffectAtPet(const std::string& name, HeroRef petOwner, const std::string& petId, HeroRef namedAfter) {
+void BattleSimulator::AddEffectAtPet(const std::string& name, HeroRef petOwner, const std::string& petId,
+                                     HeroRef namedAfter) {
     LoadEffect(name, [this, petOwner, petId, namedAfter](const Template& effect) {
         const Ref<Node> pet = petOwner && namedAfter ? petOwner->QueryPetObj(petId) : nullptr;
         if (pet) KeepCardEffect(Instantiate(effect, pet->Parent()), *namedAfter).SetPosition(pet->Position());
@@ -126,9 +128,10 @@ void BattleSimulator::AddEffectAtPet(const std::string& name, HeroRef petOwner, 
 
 void BattleSimulator::LoadEffect(const std::string& name, Placement place) {
     // These archives are kept for the run: every match plays the same effects again.
-    ResourceMgr::Instance().Load<Template>(Battlefield::EffectArchive(name), name, InMatch([place = std::move(place)](const TemplatePtr& effect) {
-        if (effect) place(*effect);
-    }));
+    ResourceMgr::Instance().Load<Template>(Battlefield::EffectArchive(name), name,
+                                           InMatch([place = std::move(place)](const TemplatePtr& effect) {
+                                               if (effect) place(*effect);
+                                           }));
 }
 
 Node& BattleSimulator::PlayCardEffect(const Template& effect, HeroComponent& hero) {
@@ -153,15 +156,17 @@ void BattleSimulator::RemoveCardVfx(std::span<const std::string> heroIds) {
 
 void BattleSimulator::PetAttack(HeroComponent& from, HeroComponent& target, const Action& action,
                                 const std::string& petAttackEffect) {
-    LoadEffect(petAttackEffect, [owner = HeroRef(from), victim = HeroRef(target), petId = action.FromPet](const Template& effect) {
-        const Ref<Node> pet = owner && victim ? owner->QueryPetObj(petId) : nullptr;
-        if (!pet || !victim->QueryBodySpineT()) return;
-        ProjectileMover::Launch(effect, *pet, victim->QueryBodySpinePos());
+    LoadEffect(petAttackEffect,
+               [owner = HeroRef(from), victim = HeroRef(target), petId = action.FromPet](const Template& effect) {
+                   const Ref<Node> pet = owner && victim ? owner->QueryPetObj(petId) : nullptr;
+                   if (!pet || !victim->QueryBodySpineT()) return;
+                   ProjectileMover::Launch(effect, *pet, victim->QueryBodySpinePos());
 
-        SoundManager& sound = SoundManager::Instance();
-        const Vec3 place = owner->Owner().Position();
-        if (!sound.IsSoundPlayingNearBy("质子攻击", place, kPetSoundRadius)) sound.PlaySound("质子攻击", place);
-    });
+                   SoundManager& sound = SoundManager::Instance();
+                   const Vec3 place = owner->Owner().Position();
+                   if (!sound.IsSoundPlayingNearBy("质子攻击", place, kPetSoundRadius))
+                       sound.PlaySound("质子攻击", place);
+               });
 }
 
 Routine BattleSimulator::RemoveDeadPet(Ref<Node> pet) {

@@ -26,9 +26,9 @@ void BattleSimulator::ParseExtra() {
         const auto data = Wire::TryRead<Sfs::Object>(mode, "data");
         if (Wire::TryRead<int>(mode, "win") != 1 || !data) continue;
         SetExtra(*data);
-        DataMgr::Instance().SetExtraModeVo(Wire::TryRead<int>(mode, "id").value_or(-1),
-                                           Wire::TryRead<std::string>(mode, "userId").value_or(""),
-                                           ExtraData ? ExtraData->TargetOf(LoginMgr::Instance().UserId()) : std::nullopt);
+        DataMgr::Instance().SetExtraModeVo(
+            Wire::TryRead<int>(mode, "id").value_or(-1), Wire::TryRead<std::string>(mode, "userId").value_or(""),
+            ExtraData ? ExtraData->TargetOf(LoginMgr::Instance().UserId()) : std::nullopt);
         return;
     }
 }

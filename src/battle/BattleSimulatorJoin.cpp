@@ -43,8 +43,10 @@ void BattleSimulator::JoinRoom(const std::string& serverConf, const std::string&
 void BattleSimulator::OnLoggedIn() {
     const LoginMgr& login = LoginMgr::Instance();
     APIMgr::Instance().UpdateUserDetailToBattle(login.NickName, login.AvatarUrl, InMatch([this] {
-        APIMgr::Instance().JoinRoom(_currentRoomName, InMatch(std::bind_front(&BattleSimulator::OnRoomJoined, this)));
-    }));
+                                                    APIMgr::Instance().JoinRoom(
+                                                        _currentRoomName,
+                                                        InMatch(std::bind_front(&BattleSimulator::OnRoomJoined, this)));
+                                                }));
 }
 
 void BattleSimulator::OnRoomJoined(bool joined, const std::string& message) {
@@ -59,11 +61,13 @@ void BattleSimulator::OnRoomJoined(bool joined, const std::string& message) {
     ListenToRoom();
 
     const LoginMgr& login = LoginMgr::Instance();
-    APIMgr::Instance().CreateUser(login.NickName, login.AvatarUrl, InMatch(std::bind_front(&BattleSimulator::OnUserCreated, this)));
+    APIMgr::Instance().CreateUser(login.NickName, login.AvatarUrl,
+                                  InMatch(std::bind_front(&BattleSimulator::OnUserCreated, this)));
 }
 
 void BattleSimulator::ReadRoom(const Sfs::Object& variables) {
-    if (const auto roomType = Wire::TryRead<int>(variables, "roomType")) GuideMgr::Instance().SyncFromRoomType(*roomType);
+    if (const auto roomType = Wire::TryRead<int>(variables, "roomType"))
+        GuideMgr::Instance().SyncFromRoomType(*roomType);
     if (const auto conf = Wire::TryRead<Sfs::Object>(variables, "conf")) GameConf::ParseConf(*conf);
     ReadMilliseconds(variables, "createAt", CreateAt);
     ReadTurn(variables);

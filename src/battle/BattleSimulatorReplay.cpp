@@ -113,7 +113,8 @@ void BattleSimulator::ReplayAction(int frameNum, const ActionPtr& action) {
     DisplayAction(_replay.CurrentFrame, frameNum, action, *from, target.Get());
 }
 
-bool BattleSimulator::AddHistory(int turn, const Action& action, const HeroComponent& from, const HeroComponent* target) {
+bool BattleSimulator::AddHistory(int turn, const Action& action, const HeroComponent& from,
+                                 const HeroComponent* target) {
     std::vector<HistoryMatches>& duels = Histories[turn];
     auto duel = std::ranges::find_if(duels, [&](const HistoryMatches& logged) {
         return logged.HeroIds[0] == action.HeroId || logged.HeroIds[1] == action.HeroId;

@@ -67,7 +67,8 @@ void BattleSimulator::EnterStatus(BattleStatus previous) {
             break;
         case BattleStatus::Finished: TakeEndPositions(); break;
         case BattleStatus::SelectEquipment:
-            APIMgr::Instance().UserSync(LoginMgr::Instance().UserId(), InMatch(std::bind_front(&BattleSimulator::OnEquipmentOffered, this)));
+            APIMgr::Instance().UserSync(LoginMgr::Instance().UserId(),
+                                        InMatch(std::bind_front(&BattleSimulator::OnEquipmentOffered, this)));
             break;
         default: break;
     }

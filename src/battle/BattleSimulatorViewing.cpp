@@ -94,7 +94,8 @@ std::optional<std::array<Ref<HeroComponent>, 2>> BattleSimulator::MatchHeroes() 
         // The opponent's actor is asked, since a mirror's outlasts its place in the roster.
         const HeroRef opponent = QueryHeroByUserId(hero->Player()->Target);
         if (!opponent) continue;
-        if (hero->Player()->HomeIndex == _currentViewBattleIndex || opponent->Player()->HomeIndex == _currentViewBattleIndex) {
+        if (hero->Player()->HomeIndex == _currentViewBattleIndex ||
+            opponent->Player()->HomeIndex == _currentViewBattleIndex) {
             return hero->InLeft() ? std::array{hero, opponent} : std::array{opponent, hero};
         }
     }

@@ -33,7 +33,8 @@ void Request(Animator& animator, std::string_view name, float progress) {
 }  // namespace
 
 void ParameterData::Check(const Animator& animator) {
-    if (Complete && animator.IsInState(ParameterName) && animator.NormalizedTime() >= std::clamp(Progress, 0.0f, 1.0f)) {
+    if (Complete && animator.IsInState(ParameterName) &&
+        animator.NormalizedTime() >= std::clamp(Progress, 0.0f, 1.0f)) {
         std::exchange(Complete, {})();
     }
 }
@@ -93,7 +94,8 @@ void AnimatorComponent::SetSpeed(float speed) {
 
 void AnimatorComponent::PlayRevive() {
     if (!_animator) return;
-    ForEach(_extensionSync, [backwards = -_animator->speed](Animator& animator) { animator.SetFloat(kDieSpeed, backwards); });
+    ForEach(_extensionSync,
+            [backwards = -_animator->speed](Animator& animator) { animator.SetFloat(kDieSpeed, backwards); });
 }
 
 void AnimatorComponent::EnableExtensionSync(bool enabled) {

@@ -26,7 +26,8 @@ void ActorSoundComponent::OnMessage(std::string_view name, const std::string& ar
 void ActorSoundComponent::PlaySound(const std::string& sound) {
     if (!ResourceMgr::Instance().InitFinished) return;
     if (const auto [known, isNew] = _audioClips.try_emplace(sound); !isNew) return Play(known->second);
-    _archives.Load<AudioClip>("Audios/Sound/Actor/" + sound, [this, sound](const AudioClipPtr& clip) { Play(_audioClips[sound] = clip); });
+    _archives.Load<AudioClip>("Audios/Sound/Actor/" + sound,
+                              [this, sound](const AudioClipPtr& clip) { Play(_audioClips[sound] = clip); });
 }
 
 void ActorSoundComponent::Play(const AudioClipPtr& clip) {
@@ -61,7 +62,8 @@ void AnimationEventComponent::OnStart() {
     if (!animator || !ResourceMgr::Instance().InitFinished) return;
     for (const ClipEvent& event : animator->ClipEvents()) {
         if (event.name != "AttackParticle" && event.name != "UniqueSkillParticle") continue;
-        for (const std::string& entry : Split(event.argument, ',')) WithTemplate(ArchiveOf(entry), [](const Template&) {});
+        for (const std::string& entry : Split(event.argument, ','))
+            WithTemplate(ArchiveOf(entry), [](const Template&) {});
     }
 }
 
@@ -73,7 +75,8 @@ void AnimationEventComponent::AttackParticle(const std::string& bundle) {
     const std::vector<std::string> choices = Split(bundle, ',');
     if (choices.empty() || !ResourceMgr::Instance().InitFinished) return;
     const std::string& choice = choices[Random::Range(0, static_cast<int>(choices.size()))];
-    WithTemplate(ArchiveOf(choice), [this, inWorld = choice.ends_with("@2")](const Template& effect) { Play(effect, inWorld); });
+    WithTemplate(ArchiveOf(choice),
+                 [this, inWorld = choice.ends_with("@2")](const Template& effect) { Play(effect, inWorld); });
 }
 
 void AnimationEventComponent::WithTemplate(const std::string& archive, std::function<void(const Template&)> use) {

@@ -5,7 +5,8 @@
 #include "battle/ArchiveUses.h"
 #include "core/Prelude.h"
 
-// These sit beside a model's animator and answer the events on its clips. What they make goes under their node's parent.
+// These sit beside a model's animator and answer the events on its clips. What they make goes under their node's
+// parent.
 namespace Yoln {
 
 /// Answers "PlaySound", whose argument names a clip under "Audios/Sound/Actor/".

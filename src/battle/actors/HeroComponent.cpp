@@ -49,12 +49,14 @@ void HeroComponent::Init(UserVoPtr player) {
 
 void HeroComponent::LoadEffect(const std::string& name, TemplatePtr& slot) {
     if (name.empty()) return;
-    _cachedBundles.Load<Template>(Battlefield::EffectArchive(name), [&slot](const TemplatePtr& effect) { slot = effect; });
+    _cachedBundles.Load<Template>(Battlefield::EffectArchive(name),
+                                  [&slot](const TemplatePtr& effect) { slot = effect; });
 }
 
 void HeroComponent::LoadModel(const std::string& name, std::function<void(const Template&)> arrived) {
     if (name.empty()) return;
-    _cachedBundles.Load<Template>("Prefabs/Character/" + name, [arrived = std::move(arrived)](const TemplatePtr& model) { arrived(*model); });
+    _cachedBundles.Load<Template>("Prefabs/Character/" + name,
+                                  [arrived = std::move(arrived)](const TemplatePtr& model) { arrived(*model); });
 }
 
 void HeroComponent::AssembleModel() {
@@ -107,7 +109,8 @@ void HeroComponent::AddWeaponOnBone(const std::string& entry) {
     // Only the body is searched: the other form has bones of the same names, and may have arrived first.
     const Ref<Node> bone = boneName ? _bodyT->FindDescendant(*boneName) : nullptr;
     if (!bone) return Log::Error("Hero {} has no bone for the weapon \"{}\"", Vo->ConfigId, entry);
-    LoadModel(Piece(entry, '@', 0).value(), [bone](const Template& model) { InstantiateInPlace(model, *bone).SetLocalEuler(kWeaponGrip); });
+    LoadModel(Piece(entry, '@', 0).value(),
+              [bone](const Template& model) { InstantiateInPlace(model, *bone).SetLocalEuler(kWeaponGrip); });
 }
 
 void HeroComponent::AddExtensionToCharacter(Node& extObj) {
@@ -154,12 +157,16 @@ void HeroComponent::PlayVictorySpeech() {
 
 void HeroComponent::Speak(const std::string& clipName) {
     if (const auto cached = _speechAc.find(clipName); cached != _speechAc.end()) return PlaySpeech(cached->second);
-    _cachedBundles.Load<AudioClip>("Audios/Speech/" + clipName, [this, clipName](const AudioClipPtr& clip) { PlaySpeech(_speechAc[clipName] = clip); });
+    _cachedBundles.Load<AudioClip>("Audios/Speech/" + clipName, [this, clipName](const AudioClipPtr& clip) {
+        PlaySpeech(_speechAc[clipName] = clip);
+    });
 }
 
 void HeroComponent::PlaySpeech(const AudioClipPtr& clip) {
     const auto idle = std::ranges::find_if(_speechAsPool, [](const auto& source) { return !source->IsPlaying(); });
-    AudioSource& source = idle != _speechAsPool.end() ? **idle : *_speechAsPool.emplace_back(Node::Create("Speech", Owner()).Add<AudioSource>());
+    AudioSource& source = idle != _speechAsPool.end()
+                              ? **idle
+                              : *_speechAsPool.emplace_back(Node::Create("Speech", Owner()).Add<AudioSource>());
     source.clip = clip;
     source.volume = kSpeechVolume;
     source.mute = _inMute || !SoundManager::Instance().EffectSoundEnabled();

@@ -99,11 +99,13 @@ void HeroComponent::TurnTo(float yaw) {
 
 void HeroComponent::RunTo(Vec3 place, float yawOnArrival, std::function<void()> arrived) {
     Play("Run");
-    Tweens::MoveLocal(Owner(), place, kRunSeconds).SetEase(Ease::Linear).OnComplete([this, yawOnArrival, arrived = std::move(arrived)] {
-        TurnTo(yawOnArrival);
-        Play("Idle1");
-        if (arrived) arrived();
-    });
+    Tweens::MoveLocal(Owner(), place, kRunSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete([this, yawOnArrival, arrived = std::move(arrived)] {
+            TurnTo(yawOnArrival);
+            Play("Idle1");
+            if (arrived) arrived();
+        });
 }
 
 void HeroComponent::AppearAt(Vec3 place) {

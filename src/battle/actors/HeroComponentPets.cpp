@@ -13,8 +13,10 @@ constexpr int kEvolutionSteps[] = {5, 10, 15, 25};
 
 }  // namespace
 
-const std::array<Vec3, 4> HeroComponent::PetsPositionsLeft{{{-0.5f, 1, 1}, {1, 1, 1}, {1, 1, -0.5f}, {-0.5f, 1, -0.5f}}};
-const std::array<Vec3, 4> HeroComponent::PetsPositionsRight{{{0.5f, 1, 1}, {-1, 1, 1}, {-1, 1, -0.5f}, {0.5f, 1, -0.5f}}};
+const std::array<Vec3, 4> HeroComponent::PetsPositionsLeft{
+    {{-0.5f, 1, 1}, {1, 1, 1}, {1, 1, -0.5f}, {-0.5f, 1, -0.5f}}};
+const std::array<Vec3, 4> HeroComponent::PetsPositionsRight{
+    {{0.5f, 1, 1}, {-1, 1, 1}, {-1, 1, -0.5f}, {0.5f, 1, -0.5f}}};
 
 Vec3 HeroComponent::PetPositionByIndex(int index) const {
     const auto& places = InLeft() ? PetsPositionsLeft : PetsPositionsRight;

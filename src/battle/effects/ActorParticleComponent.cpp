@@ -11,9 +11,17 @@ namespace Yoln {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kStateOfMessage[] = {
-    {"Idle", "Idle1"}, {"Attack", "Attack"}, {"Attack2", "Attack2"}, {"Attack3", "Attack3"},
-    {"AttackSkill", "AttackSkill"}, {"AttackSSS", "Attacksss"}, {"AttackSSS1", "Attacksss1"}, {"Die", "Die"},
-    {"Run", "Run"}, {"Victory", "Victory"}, {"Appears", "Appears"},
+    {"Idle", "Idle1"},
+    {"Attack", "Attack"},
+    {"Attack2", "Attack2"},
+    {"Attack3", "Attack3"},
+    {"AttackSkill", "AttackSkill"},
+    {"AttackSSS", "Attacksss"},
+    {"AttackSSS1", "Attacksss1"},
+    {"Die", "Die"},
+    {"Run", "Run"},
+    {"Victory", "Victory"},
+    {"Appears", "Appears"},
 };
 constexpr double kSecondsBetweenShots = 1.5;
 
@@ -44,7 +52,8 @@ void ActorParticleComponent::Preview(std::string_view state) {
     for (const auto& animator : _animators) {
         if (state == "Die") animator->SetFloat("DieSpeed", 1);
         for (const AnimatorParameter& parameter : animator->Parameters()) {
-            if (parameter.type == AnimatorParameter::Type::Bool) animator->SetBool(parameter.name, parameter.name == state);
+            if (parameter.type == AnimatorParameter::Type::Bool)
+                animator->SetBool(parameter.name, parameter.name == state);
         }
         // The heroes' controllers have no transitions for the flag to set off.
         animator->Play(state);
@@ -52,13 +61,15 @@ void ActorParticleComponent::Preview(std::string_view state) {
 }
 
 void ActorParticleComponent::Pet() {
-    const auto& places = Owner().LocalPosition().x < 0 ? HeroComponent::PetsPositionsLeft : HeroComponent::PetsPositionsRight;
+    const auto& places =
+        Owner().LocalPosition().x < 0 ? HeroComponent::PetsPositionsLeft : HeroComponent::PetsPositionsRight;
     if (_petCounter == places.size()) return;
-    _archives.Load<Template>(Battlefield::EffectArchive("Sun"), [this, place = places[_petCounter++]](const TemplatePtr& effect) {
-        Node& pet = Instantiate(*effect, Owner());
-        pet.SetLocalPosition(place);
-        StartRoutine(Shoot(pet));
-    });
+    _archives.Load<Template>(Battlefield::EffectArchive("Sun"),
+                             [this, place = places[_petCounter++]](const TemplatePtr& effect) {
+                                 Node& pet = Instantiate(*effect, Owner());
+                                 pet.SetLocalPosition(place);
+                                 StartRoutine(Shoot(pet));
+                             });
 }
 
 Routine ActorParticleComponent::Shoot(Ref<Node> pet) {

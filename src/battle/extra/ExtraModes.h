@@ -13,7 +13,9 @@ namespace Yoln {
 struct Extra0 final : ExtraBase {
     Extra0(int id, const Sfs::Object& data);
     std::optional<std::string> GiftCard(std::string_view userId) const;
-    std::optional<std::string> TargetOf(std::string_view userId) const override { return GiftCard(userId).value_or(""); }
+    std::optional<std::string> TargetOf(std::string_view userId) const override {
+        return GiftCard(userId).value_or("");
+    }
 
     Sfs::Object Cards;
 };
@@ -48,7 +50,9 @@ struct Extra3 final : ExtraBase {
 struct Extra4 final : ExtraBase {
     Extra4(int id, const Sfs::Object& data);
     std::optional<std::string> QueryDisabledGenre(std::string_view userId) const;
-    std::optional<std::string> TargetOf(std::string_view userId) const override { return QueryDisabledGenre(userId).value_or(""); }
+    std::optional<std::string> TargetOf(std::string_view userId) const override {
+        return QueryDisabledGenre(userId).value_or("");
+    }
 
     Sfs::Object DisabledGenres;
 };
@@ -69,7 +73,9 @@ struct Extra5 final : ExtraBase {
 struct Extra7 final : ExtraBase {
     Extra7(int id, const Sfs::Object& data);
     std::optional<std::string> QueryLuckyGenre(std::string_view userId) const;
-    std::optional<std::string> TargetOf(std::string_view userId) const override { return QueryLuckyGenre(userId).value_or(""); }
+    std::optional<std::string> TargetOf(std::string_view userId) const override {
+        return QueryLuckyGenre(userId).value_or("");
+    }
 
     Sfs::Object LuckyGenres;
 };

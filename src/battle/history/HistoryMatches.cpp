@@ -88,7 +88,8 @@ HistoryItem::HistoryItem(const Action& action, const HeroVo& from, const HeroVo*
     const std::string text = ParseHistory(action, from, target);
     const std::int64_t now = Time::UnixMilliseconds();
     Empty = text.empty();
-    Display = fmt::format(FMT_COMPILE("{:02}:{:02}.{:02} {}"), now / 60'000 % 60, now / 1000 % 60, now / 10 % 100, text);
+    Display =
+        fmt::format(FMT_COMPILE("{:02}:{:02}.{:02} {}"), now / 60'000 % 60, now / 1000 % 60, now / 10 % 100, text);
 }
 
 std::string HistoryItem::ParseHistory(const Action& action, const HeroVo& from, const HeroVo* target) {

@@ -41,13 +41,13 @@ void BattleSceneComponent::OnDestroy() {
 
 void BattleSceneComponent::LoadMainUI() {
     ResourceMgr::Instance().Load<Template>("Prefabs/UI/MainUI", "MainUI", Bind([this](const TemplatePtr& mainUI) {
-        if (!mainUI) return;
-        Node& cameraNode = Node::Create("MainUICamera");
-        cameraNode.SetLocalPosition({0, 0, -10});
-        _mainUICamera = UiDefines::AddUiCamera(cameraNode, "UI");
-        Instantiate(*mainUI).Get<Canvas>().worldCamera = _mainUICamera;
-        WorldCamera->stack.insert(WorldCamera->stack.begin(), _mainUICamera);
-    }));
+                                               if (!mainUI) return;
+                                               Node& cameraNode = Node::Create("MainUICamera");
+                                               cameraNode.SetLocalPosition({0, 0, -10});
+                                               _mainUICamera = UiDefines::AddUiCamera(cameraNode, "UI");
+                                               Instantiate(*mainUI).Get<Canvas>().worldCamera = _mainUICamera;
+                                               WorldCamera->stack.insert(WorldCamera->stack.begin(), _mainUICamera);
+                                           }));
 }
 
 void BattleSceneComponent::LayOutHomes() {
@@ -58,12 +58,13 @@ void BattleSceneComponent::LayOutHomes() {
 }
 
 void BattleSceneComponent::RequestHome(int homeIndex, const std::string& sceneName) {
-    ResourceMgr::Instance().Load<Template>("Prefabs/Scenes/" + sceneName, sceneName, Bind([this, homeIndex](const TemplatePtr& decor) {
-        if (!decor) return;
-        Node& home = Node::Create(fmt::format("Home_{}", homeIndex), Owner());
-        home.SetLocalPosition(Battlefield::Home(homeIndex));
-        _homes[homeIndex] = Instantiate(*decor, home);
-    }));
+    ResourceMgr::Instance().Load<Template>("Prefabs/Scenes/" + sceneName, sceneName,
+                                           Bind([this, homeIndex](const TemplatePtr& decor) {
+                                               if (!decor) return;
+                                               Node& home = Node::Create(fmt::format("Home_{}", homeIndex), Owner());
+                                               home.SetLocalPosition(Battlefield::Home(homeIndex));
+                                               _homes[homeIndex] = Instantiate(*decor, home);
+                                           }));
 }
 
 void BattleSceneComponent::RaiseMainUI(bool raised) {

@@ -12,7 +12,8 @@ using LogType = ComparisonItem::LogType;
 using Items = ComparisonHelper::Items;
 
 ComparisonItem& QueryItem(Items& items, LogType type, std::string_view sourceId) {
-    const auto found = std::ranges::find_if(items, [&](const ComparisonItem& item) { return item.Type == type && item.SourceId == sourceId; });
+    const auto found = std::ranges::find_if(
+        items, [&](const ComparisonItem& item) { return item.Type == type && item.SourceId == sourceId; });
     return found != items.end() ? *found : items.emplace_back(ComparisonItem{type, std::string(sourceId)});
 }
 
@@ -61,7 +62,8 @@ std::pair<LogType, std::string_view> DamageSource(const Action& action) {
 }  // namespace
 
 std::string ComparisonItem::Id() const {
-    constexpr std::string_view kNames[] = {"None", "Attack", "Pet", "Du", "Dian", "Skill", "Card", "ReplySkill", "ReplyCard", "Equipment", "ReplyEquipment"};
+    constexpr std::string_view kNames[] = {"None", "Attack",     "Pet",       "Du",        "Dian",          "Skill",
+                                           "Card", "ReplySkill", "ReplyCard", "Equipment", "ReplyEquipment"};
     return fmt::format("{}@{}", kNames[static_cast<int>(Type)], SourceId);
 }
 
@@ -71,7 +73,8 @@ void ComparisonHelper::NewTurn() {
     _match.clear();
     const BattleSimulator& battle = BattleSimulator::Instance();
     for (const auto& hero : battle.Heroes()) {
-        if (const auto opponent = battle.QueryHeroByUserId(hero->Player()->Target)) _match[hero->Vo->Id] = opponent->Vo->Id;
+        if (const auto opponent = battle.QueryHeroByUserId(hero->Player()->Target))
+            _match[hero->Vo->Id] = opponent->Vo->Id;
     }
     Dispatch(EventConst::ComparisonDataClear);
 }
