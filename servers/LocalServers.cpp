@@ -20,6 +20,14 @@ Server Listen(int port, auto&&... arguments) try {
     throw std::runtime_error(fmt::format("cannot listen on port {}: {}", port, error.code().message()));
 }
 
+/// Notices name their pictures by the default port; this points them at the port that is really in use.
+void Readdress(std::string& text, int port) {
+    const std::string written = fmt::format("//127.0.0.1:{}/", Settings().httpPort);
+    for (std::size_t at = 0; (at = text.find(written, at)) != text.npos; ++at) {
+        text.replace(at, written.size(), fmt::format("//127.0.0.1:{}/", port));
+    }
+}
+
 }  // namespace
 
 struct LocalServers::Parts {
@@ -31,7 +39,10 @@ struct LocalServers::Parts {
           http(Listen<HttpHost>(world.settings.httpPort, std::bind_front(&Parts::Answer, this))) {}
 
     HttpReply Answer(const HttpRequest& request) {
-        return request.method == "POST" ? api.Answer(request) : ServeFile(remoteFiles, request.path);
+        if (request.method == "POST") return api.Answer(request);
+        HttpReply reply = ServeFile(remoteFiles, request.path);
+        if (request.path.ends_with(".json")) Readdress(reply.body, http.Port());
+        return reply;
     }
 
     std::filesystem::path remoteFiles;

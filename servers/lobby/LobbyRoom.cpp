@@ -128,6 +128,7 @@ Sfs::Object LobbyRoom::AcceptInvitation(const std::string& userId, const Object&
     Require(team && team->members.front().status != MemberStatus::Away, "InviterOffline");
     Require(team->code == params.Get<std::string>("code"), "InvitationExpired");
     if (team != _teams.Find(userId)) {
+        Require(!_battles.RoomOf(userId), "StillInAMatch");
         Require(!team->matchingSince, "InviterISGaming");
         Require(!_teams.IsFull(*team), "RoomIsFull");
         _bounty.Leave(userId);

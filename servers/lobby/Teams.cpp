@@ -51,7 +51,8 @@ void Teams::SetStatus(const std::string& userId, MemberStatus status) {
     if (!team) return;
     if (status == MemberStatus::Away) StopMatching(*team, userId);
     std::ranges::find(team->members, userId, &Member::userId)->status = status;
-    Tell(*team, "UserStatusChanged", {{"userId", userId}, {"status", static_cast<int>(status)}});
+    // Not to the user: on the bounty page, being told that one is ready means being queued.
+    Tell(*team, "UserStatusChanged", {{"userId", userId}, {"status", static_cast<int>(status)}}, userId);
 }
 
 void Teams::StartMatching(Team& team) {

@@ -80,7 +80,9 @@ TEST_F(AccountApiTest, APlannedFaultSpoilsOneReply) {
 }
 
 TEST_F(AccountApiTest, ServesRemoteFilesFromTheirFolderOnly) {
-    EXPECT_TRUE(Json::parse(Http("GET", "/gg.json").body).is_array());
+    const std::string picture = Json::parse(Http("GET", "/gg.json").body).at(0).at("image");
+    ASSERT_THAT(picture, testing::StartsWith(servers.ApiBase()));
+    EXPECT_THAT(Http("GET", picture.substr(servers.ApiBase().size())).body, testing::StartsWith("\x89PNG"));
     for (const char* path : {"/../bundles/others", "/files/%2e%2e/%2e%2e/bundles/others", "//etc/passwd", "/files"}) {
         EXPECT_EQ(Http("GET", path).status, 404) << path;
     }

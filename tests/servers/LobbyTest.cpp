@@ -156,7 +156,6 @@ TEST_F(LobbyTest, SearchingTeamsShareARoomAndATeamOutlastsItsMatch) {
 TEST_F(LobbyTest, BotsAnswerAPostAndLeaveWhenKeptWaiting) {
     servers.Options().sociableBots = true;
     Peer& me = Veteran("me");
-    TakePushes(me, "UserStatusChanged");
     me.client.SendPublicMessage("WorldChat", {{"1", "join me"}, {"t", "{}"}});
     AwaitPush(me, "AcceptInvitation");
     EXPECT_EQ(AwaitPush(me, "UserStatusChanged").Get<int>("status"), 3);
@@ -187,6 +186,7 @@ TEST_F(LobbyTest, TheBountyNeedsItsWindowUnlockAndStake) {
     servers.ChangeAccount(novice.userId, [](Account& account) { account.gold = 4000; });
     const auto gold = servers.AccountOf(me.userId).gold;
     EXPECT_FALSE(queue(me));
+    EXPECT_THAT(TakePushes(me, "UserStatusChanged"), testing::IsEmpty());
     now += 7h;
     EXPECT_FALSE(queue(poor));
     EXPECT_FALSE(queue(novice));
