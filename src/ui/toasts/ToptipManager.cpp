@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleSimulator.h"
 #include "engine/anim/TweenPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -75,7 +76,7 @@ Ref<Toptip> ToptipManager::AddItem(Toptip::ShowAction onShowAction, std::any tag
     item.TagData = std::move(tagData);
     item.tipId = tipId;
     item.OnShowAction = std::move(onShowAction);
-    const bool inBattle = false;
+    const bool inBattle = BattleSimulator::HaveInstance() && BattleSimulator::Instance().RoomSize != 0;
     item.Owner().SetAnchoredPosition(inBattle ? item.home : kPositionOutsideBattle);
     if (moveUp) {
         OnShow(item);

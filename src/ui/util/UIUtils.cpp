@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleSimulator.h"
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/DuanWei.h"
 #include "core/config/records/Genre.h"
@@ -12,7 +13,6 @@
 #include "engine/Utf8.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
-#include "net/records/UserVo.h"
 #include "ui/widgets/DuanweiAnim.h"
 #include "ui/widgets/UVImage.h"
 
@@ -216,6 +216,10 @@ void UIUtils::Fmt_RMB_Number(Text& txt, const std::string& num) {
 
 void UIUtils::SetLayerOfObjectAndChildren(Node& obj, Layer layerIndex) {
     obj.SetLayerRecursively(layerIndex);
+}
+
+bool UIUtils::IsBattleFinished() {
+    return !BattleSimulator::HaveInstance() || BattleSimulator::Instance().IsBattleFinished();
 }
 
 std::string UIUtils::NewlineFake(const std::string& content, int lineCount) {
