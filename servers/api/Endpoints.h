@@ -11,4 +11,18 @@ Endpoint GetDetail, Guide, ChangeInfo, ChangeBg, SetUserLocation, SecCheck;
 // ChestEndpoints.cpp
 Endpoint UpdateBoxInfo, OpenBox, ConfirmBox, KeepWin;
 
+// TaskEndpoints.cpp
+Endpoint FinishTask, GetAllTask, FinishDailyTask, GetDailyAmountReward, ChangeDailyTask, FinishWeeklyTask,
+    GetChapterReward, GetPassReward;
+
+// ShopEndpoints.cpp
+Endpoint UpgradeHero, UpgradeSkill, GetUserShopInfo, BuyBoxTicket, BuyCard, RefreshCard, GetMoneyPassReward, BuyPass,
+    BuyShopItem, BuyPrivilege;
+
+// MailEndpoints.cpp
+Endpoint GetAllEmail, ChangeMailStatus;
+
+// RankingEndpoints.cpp
+Endpoint GetRanking;
+
 }  // namespace Yoln::Servers::Endpoints
