@@ -27,6 +27,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    bool TakesPointer() const override { return trigger == SoundEmitTrigger::Click; }
     void OnPointerClick(const PointerEvent& event) override;
     void OnMessage(std::string_view name, const std::string& argument) override;
 };
