@@ -1,5 +1,7 @@
 #include "core/CoreComponents.h"
 
+#include "core/dev/DevCanvasComponent.h"
+#include "core/dev/TestScenes.h"
 #include "core/localize/UIText.h"
 #include "core/media/VideoIconComponent.h"
 #include "core/scenes/HomeSceneComponent.h"
@@ -14,6 +16,7 @@ void RegisterCoreComponents() {
     RegisterComponents<HomeSceneComponent, LoginSceneComponent>();
     RegisterComponents<UIText, VideoIconComponent>();
     RegisterComponents<MusicComponent, ParticleAudioComponent, SoundEmitter>();
+    RegisterComponents<DevCanvasComponent, DevSceneComponent, SampleSceneComponent, TestActorComponent, UpdateTextFromSlider>();
 }
 
 }  // namespace Yoln

@@ -1,0 +1,154 @@
+#include "core/notices/BulletinMgr.h"
+#include "core/media/SpriteLoader.h"
+#include "core/scenes/SceneMgr.h"
+#include "core/settings/GameConfig.h"
+#include "core/sound/SoundManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "net/login/LoginMgr.h"
+#include "support/game/Journey.h"
+#include "ui/toasts/ToptipManager.h"
+
+namespace Yoln::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr const char* kFailure = "LoginScene/Failure";
+
+class StartUp : public Journey {
+protected:
+    static bool MusicPlays() { return SoundManager::Instance().musicSource->IsPlaying(); }
+
+    BulletinMgr::Notices LoadNotices() {
+        std::optional<BulletinMgr::Notices> answer;
+        BulletinMgr::Instance().Load([&](const auto& notices) { answer.emplace(notices); });
+        Await([&] { return answer.has_value(); });
+        return *answer;
+    }
+
+    SpritePtr Download(const std::string& uri) {
+        std::optional<SpritePtr> answer;
+        SpriteLoader::Instance().LoadByRequest(uri, [&](const std::string&, SpritePtr sprite) { answer = sprite; });
+        Await([&] { return answer.has_value(); });
+        return *answer;
+    }
+};
+
+TEST_F(StartUp, TheBarStepsUpToTheLoginButton) {
+    Step();
+    const Ref<Image> bar = Find("Loading/Bar/Fill")->Get<Image>();
+    for (const float stop : {0.1f, 0.3f, 0.5f, 1.0f}) {
+        Await([&] { return std::abs(bar->FillAmount() - stop) < 1e-4; }, 1);
+        EXPECT_FALSE(IsShown(kLoginButton));
+        if (stop == 0.5f) Shot("loading");
+    }
+    AwaitShown(kLoginButton);
+    EXPECT_EQ(TextOf(kLoginButton), "登 录");
+    EXPECT_EQ(TextOf("Login/Version"), "ver: " + GameConfig::Instance().BuildTime);
+    Wait(0.5);
+    Shot("login");
+}
+
+TEST_F(StartUp, OnlyTheFirstRunIsReported) {
+    Await([&] { return servers.RequestCount("statistics") == 1; });
+    Restart();
+    AwaitShown(kLoginButton);
+    Wait(1);
+    EXPECT_EQ(servers.RequestCount("statistics"), 1);
+}
+
+TEST_F(StartUp, ADoubleTapLogsInOnce) {
+    SignUp();
+    AwaitShown(kLoginButton);
+    Wait(0.5);
+    const Vec2 button = Scenes::FindNamed("Canvas")->Get<Canvas>().ScreenRect(*Find(kLoginButton)).Center();
+    TapAt(button);
+    TapAt(button);
+    Await([] { return Scenes::CurrentName() == "HomeScene"; });
+    Wait(1);
+    EXPECT_EQ(servers.RequestCount("login1"), 1);
+    EXPECT_EQ(LoginMgr::Instance().UserId(), userId);
+    EXPECT_EQ(Time::TargetFrameRate(), 30);
+}
+
+TEST_F(StartUp, AFailedLoginSaysSoAndCanBeTriedAgain) {
+    servers.RefuseNext("login1");
+    AwaitShown(kLoginButton);
+    Tap(kLoginButton);
+    AwaitShown(kFailure);
+    Wait(0.5);
+    Shot("login_failed");
+    servers.Options().veterans = true;
+    Tap(kLoginButton);
+    Await([] { return Scenes::CurrentName() == "HomeScene"; });
+}
+
+TEST_F(StartUp, ANewcomerJoinsTheLobbyWithoutTheHomeUi) {
+    LogIn(Player::Newcomer);
+    Await([&] { return Logged(Log::Level::Info, "JoinLobbyRoomFinished : success=true"); });
+    EXPECT_FALSE(LoginMgr::Instance().Team->Code.empty());
+    EXPECT_FALSE(Find("HomeUI"));
+}
+
+TEST_F(StartUp, ComingHomeAgainLeavesOneToastManager) {
+    LogIn();
+    SceneMgr::Instance().Switch2HomeScene();
+    Wait(2);
+    EXPECT_EQ(Scenes::FindAll<ToptipManager>().size(), 1u);
+    EXPECT_LE(FindAll("HomeUI").size(), 1u);
+}
+
+TEST_F(StartUp, MusicFollowsTheWindowAndTheStoredSwitch) {
+    LogIn();
+    SoundManager::Instance().PlayMusic("bgm");
+    Await(MusicPlays);
+    NotifyPaused(true);
+    EXPECT_FALSE(MusicPlays());
+    NotifyPaused(false);
+    EXPECT_TRUE(MusicPlays());
+
+    SoundManager::Instance().SetMusicEnabled(false);
+    Restart();
+    LogIn();
+    SoundManager::Instance().PlayMusic("bgm");
+    Wait(1);
+    EXPECT_FALSE(MusicPlays());
+    SoundManager::Instance().SetMusicEnabled(true);
+    Await(MusicPlays);
+}
+
+TEST_F(StartUp, NoticesAndPicturesComeFromTheContentServerOnly) {
+    AwaitShown(kLoginButton);
+    EXPECT_EQ(LoadNotices().value().size(), 2u);
+    EXPECT_TRUE(Download(servers.ApiBase() + "/files/qr_code.png"));
+    EXPECT_FALSE(Download(servers.ApiBase() + "/gg.json"));
+    EXPECT_FALSE(Download("file://" + std::filesystem::absolute("build/assets/remote/files/qr_code.png").string()));
+    servers.Stop();
+    EXPECT_FALSE(LoadNotices());
+}
+
+TEST_F(StartUp, DamagedContentIsNamedAndTheButtonStaysHidden) {
+    // From the last step to the first, so that each new fault is met before the earlier ones.
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"Configs/Network_local", [&] { assets.Remove("Configs/Network_local"); }},
+        {"Localized/CN", [&] { assets.Corrupt("Localized/CN"); }},
+        {"Atlas/Helper", [&] { assets.Remove("Atlas/Helper"); }},
+        {"sounds", [&] { assets.WriteEntry("Configs", "sounds.bytes", "\x0A\x7F"); }},
+        {"Configs", [&] { assets.Corrupt("Configs"); }},
+        {"Manifest", [&] { std::filesystem::remove(assets.Path() / "bundles/others"); }},
+    };
+    for (const auto& [name, damage] : faults) {
+        damage();
+        Restart();
+        AwaitShown(kFailure);
+        Wait(1);
+        EXPECT_THAT(TextOf(kFailure), HasSubstr(name));
+        EXPECT_FALSE(IsShown(kLoginButton)) << name;
+    }
+    Shot("start_up_failed");
+}
+
+}  // namespace
+}  // namespace Yoln::Testing

@@ -1,0 +1,74 @@
+#include "support/game/Journey.h"
+
+#include <thread>
+
+#include "app/GameComponents.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Scenes.h"
+
+namespace Yoln::Testing {
+namespace {
+
+/// Long enough for the home scene's templates to arrive and its first requests to be answered.
+constexpr double kSettleSeconds = 1.5;
+
+void ChangeRecord(AssetOverlay& assets, std::string_view archive, const std::string& name,
+                  const nlohmann::json& changes) {
+    auto record = nlohmann::json::parse(assets.ReadEntry(archive, name + ".bytes"));
+    record.update(changes);
+    assets.WriteEntry(archive, name + ".bytes", record.dump());
+}
+
+}  // namespace
+
+Journey::Journey()
+    : servers([this] { return Servers::Time(Servers::Duration(clock.UnixMilliseconds())); }),
+      assets(options.assetsDir) {
+    servers.Options().utcOffset = std::chrono::seconds(clock.utcOffsetSeconds);
+    options.assetsDir = assets.Path();
+    ChangeRecord(assets, "Builtin", "CDNAssets", {{"Root", servers.ApiBase() + "/"}});
+    ChangeRecord(assets, "Configs/Network_local", "Network_local",
+                 {{"ApiBase", servers.ApiBase()}, {"m_lobbyConf", nlohmann::json::parse(servers.LobbyList())}});
+}
+
+void Journey::StartEngine() {
+    EngineTest::StartEngine();
+    RegisterGameComponents();
+    Scenes::Load("LoginScene");
+}
+
+void Journey::Step(bool draw) {
+    EngineTest::Step(draw);
+    // Game time races ahead of real time, so a busy kernel is given its turn to deliver what each side has sent.
+    std::this_thread::yield();
+    servers.Poll();
+}
+
+void Journey::SignUp(Player player) {
+    const std::string openId = Host::DeviceId();
+    userId = player == Player::Veteran ? servers.AddVeteran(openId) : servers.AddNewcomer(openId);
+}
+
+void Journey::LogIn(Player player) {
+    if (userId.empty()) SignUp(player);
+    AwaitShown(kLoginButton);
+    Tap(kLoginButton);
+    Await([] { return Scenes::CurrentName() != "LoginScene"; });
+    Wait(kSettleSeconds);
+}
+
+void Journey::Restart() {
+    StopEngine();
+    StartEngine();
+}
+
+void Journey::Await(const std::function<bool()>& condition, double mostSeconds, std::source_location caller) {
+    if (WaitUntil(condition, mostSeconds)) return;
+    throw std::runtime_error(fmt::format("{}:{}: waited {} s in vain", caller.file_name(), caller.line(), mostSeconds));
+}
+
+void Journey::AwaitShown(std::string_view path, double mostSeconds, std::source_location caller) {
+    Await([path] { return IsShown(path); }, mostSeconds, caller);
+}
+
+}  // namespace Yoln::Testing

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <source_location>
+
+#include "core/Prelude.h"
+#include "support/engine/EngineTest.h"
+#include "support/game/AssetOverlay.h"
+#include "support/servers/TestServers.h"
+
+namespace Yoln::Testing {
+
+/// The real client and the local servers in one process, over loopback sockets, on one stepped clock. The client is
+/// launched, but has not run a frame, when the test begins.
+///
+///     TEST_F(MailJourney, ClaimsAnAttachment) {
+///         SignUp();
+///         servers.ChangeAccount(userId, [](Servers::Account& account) { account.gold = 0; });
+///         LogIn();
+///         Tap("HomeUI/Mail");
+///         Await([&] { return StoredAccount().gold > 0; });
+///     }
+///
+/// A reply takes a few frames, and how many varies: `Await` what it should bring instead of counting them.
+class Journey : public EngineTest {
+protected:
+    enum class Player { Veteran, Newcomer };
+
+    static constexpr const char* kLoginButton = "LoginScene/Login/Button";
+
+    Journey();
+
+    void StartEngine() override;
+    void Step(bool draw = false) override;
+
+    /// Makes this device's account on the servers, so that it can be changed before the login. Sets `userId`.
+    void SignUp(Player player = Player::Veteran);
+    /// Taps the login button and waits for the home scene to build itself. Signs up first unless that has been done.
+    void LogIn(Player player = Player::Veteran);
+    /// Quits the client and launches it again on the same device. The servers run on.
+    void Restart();
+
+    /// Steps until the condition holds. If that much game time passes first, throws, which ends the test.
+    void Await(const std::function<bool()>& condition, double mostSeconds = 20,
+               std::source_location caller = std::source_location::current());
+    void AwaitShown(std::string_view path, double mostSeconds = 20,
+                    std::source_location caller = std::source_location::current());
+
+    Servers::Account StoredAccount() const { return servers.AccountOf(userId); }
+
+    Servers::TestServers servers;
+    /// The client's content, whose settings name the ports of `servers`.
+    AssetOverlay assets;
+    std::string userId;
+};
+
+}  // namespace Yoln::Testing
