@@ -16,7 +16,8 @@ void RegisterCoreComponents() {
     RegisterComponents<HomeSceneComponent, LoginSceneComponent>();
     RegisterComponents<UIText, VideoIconComponent>();
     RegisterComponents<MusicComponent, ParticleAudioComponent, SoundEmitter>();
-    RegisterComponents<DevCanvasComponent, DevSceneComponent, SampleSceneComponent, TestActorComponent, UpdateTextFromSlider>();
+    RegisterComponents<DevCanvasComponent, DevSceneComponent, SampleSceneComponent, TestActorComponent,
+                       UpdateTextFromSlider>();
 }
 
 }  // namespace Yoln

@@ -1,5 +1,5 @@
-#include "core/notices/BulletinMgr.h"
 #include "core/media/SpriteLoader.h"
+#include "core/notices/BulletinMgr.h"
 #include "core/scenes/SceneMgr.h"
 #include "core/settings/GameConfig.h"
 #include "core/sound/SoundManager.h"

@@ -26,16 +26,17 @@ void DevSceneComponent::OnStart() {
 void DevSceneComponent::LoadTable() {
     static const EquipmentConst table;
     const auto showIcons = Bind([this] { StartRoutine(TestEquipmentIcon(), "TestEquipmentIcon"); });
-    ConfigMgr::Instance().Load(table, [showIcons](int) { SpriteLoader::Instance().Init(showIcons); }, 0);
+    ConfigMgr::Instance().Load(
+        table, [showIcons](int) { SpriteLoader::Instance().Init(showIcons); }, 0);
 }
 
 Routine DevSceneComponent::TestEquipmentIcon() {
     for (const Equipment* equipment : ConfigMgr::Instance().GetAll<Equipment>()) {
         const std::string icon = equipment->Icon;
         SpriteLoader::Instance().Load("Equipment", icon, Bind([this, icon](const SpritePtr& sprite) {
-            m_Image->SetSprite(sprite);
-            Log::Error("Icon: {0} Sprite={1}", icon, sprite ? sprite->name : "");
-        }));
+                                          m_Image->SetSprite(sprite);
+                                          Log::Error("Icon: {0} Sprite={1}", icon, sprite ? sprite->name : "");
+                                      }));
         co_await Seconds(1);
     }
     Log::Error("Finished.");
