@@ -1,6 +1,7 @@
 #include "core/config/records/DuanWei.h"
 
 #include "core/localize/i18n.h"
+#include "core/util/Strings.h"
 
 namespace Yoln {
 
@@ -11,6 +12,10 @@ ProtoSchema<DuanWei> DuanWei::Schema() {
 
 std::string DuanWei::Name() const {
     return i18n::_("duanwei_name_" + id);
+}
+
+void DuanWei::SetMark(const std::string& text) {
+    mark = ParseInt(text).value_or(0);
 }
 
 }  // namespace Yoln

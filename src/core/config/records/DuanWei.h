@@ -17,6 +17,10 @@ struct DuanWei final : ConfigRecord {
 
     std::string Name() const;
     bool IsTopLevel() const { return level.empty(); }
+
+    /// `mark` as text. Text that is no number sets it to 0.
+    std::string _mark() const { return std::to_string(mark); }
+    void SetMark(const std::string& text);
 };
 
 struct DuanWeiConst final : IConfigXMLConst<DuanWei> {
