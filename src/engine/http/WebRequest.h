@@ -11,7 +11,7 @@
 namespace Yoln::Engine {
 
 /// One HTTP exchange. It starts when it is made, advances with the frame loop without ever blocking it, and is
-/// abandoned when it is destroyed, which must happen before the engine's run ends.
+/// abandoned when it is destroyed.
 ///
 /// Only http and https are spoken, redirects included, and every certificate is validated.
 ///

@@ -30,6 +30,11 @@ class DataMgr final : public MonoSingleton<DataMgr> {
 public:
     using Done = std::function<void()>;
 
+    /// Dispatches "UpdateUserBoxInfo" with the chest.
+    void AnnounceBox() const;
+    /// The same without a payload.
+    static void AnnounceChange();
+
     // The account.
 
     const UserInfoVOPtr& userInfo() const { return _userInfo; }
@@ -150,7 +155,7 @@ public:
 
 private:
     void DecodeOtherInfo(std::string_view text);
-    void AnnounceBox() const;
+    void DecodeBoxInfo(std::string_view text);
     void ChangeProp(const ItemVO& item);
 
     UserInfoVOPtr _userInfo;

@@ -73,7 +73,7 @@ public:
     void getPassReward(int level, int pay, Done onFinished);
 
     void getAllEmail(Done onFinished = {});
-    /// Takes effect at once, a claim's popups included, and is undone if the server refuses.
+    /// Takes effect at once, a claim's popups included. A claim that the server refuses is undone.
     void changeMailStatus(std::vector<MailVOPtr> mails, int newStatus, Done onFinished = {});
 
     void UpgradeHero(const std::string& hero_id, int to_level, Callback<HomeHeroVOPtr> finished);

@@ -67,7 +67,6 @@ private:
 
     void Request(const std::string& cmd, Sfs::Object obj, int roomId, ReplyCallback finished);
     bool InRoomOfGroup(std::string_view group) const;
-    void ReportJoin(bool joined, const std::string& errorMessage) const;
 
     void Handle(const Sfs::ConnectionEvent& event);
     void Handle(const Sfs::ConnectionLostEvent& event);

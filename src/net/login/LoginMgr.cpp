@@ -1,0 +1,59 @@
+#include "net/login/LoginMgr.h"
+
+#include "engine/host/Host.h"
+#include "net/Notify.h"
+#include "net/account/DataMgr.h"
+#include "net/api/APIMgr.h"
+#include "net/login/AndroidInterface.h"
+
+namespace Yoln {
+
+namespace {
+
+constexpr const char* kPlatformWord = "qvl";
+
+}  // namespace
+
+void LoginMgr::Login(std::function<void()> loginFinished, std::function<void()> loginFailed) {
+    if (std::exchange(_loggingIn, true)) return;
+    Plat = kPlatformWord;
+    if (OpenId.empty()) OpenId = Host::DeviceId();
+
+    const auto failed = Bind([this, loginFailed] {
+        _loggingIn = false;
+        Notify(loginFailed);
+    });
+    if (OpenId.empty()) return failed();
+    APIMgr::Instance().Login(Bind([this, loginFinished](const UserInfoVOPtr& user) {
+                                 OnLoggedIn(user);
+                                 Notify(loginFinished);
+                             }),
+                             failed);
+}
+
+void LoginMgr::OnLoggedIn(const UserInfoVOPtr& user) {
+    InfoVo = user;
+    NickName = user->nick;
+    AvatarUrl = user->avatar;
+    DataMgr::Instance().SetUserInfo(user);
+    Team = std::make_shared<TeamVo>();
+    Team->UserId = user->user_id;
+    Team->Role = TeamVo::ROLE_EB;
+    Team->Members = {user->user_id};
+}
+
+void LoginMgr::GetUserInfo(UserInfoCallback finished) {
+    AndroidInterface::Instance().GetUserInfo(Bind([this, finished](const std::string& nick, const std::string& avatar) {
+        if (!nick.empty() && !avatar.empty()) {
+            NickName = nick;
+            AvatarUrl = avatar;
+            if (InfoVo) {
+                InfoVo->nick = nick;
+                InfoVo->avatar = avatar;
+            }
+        }
+        Notify(finished, nick, avatar);
+    }));
+}
+
+}  // namespace Yoln
