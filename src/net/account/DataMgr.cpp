@@ -126,10 +126,10 @@ void DataMgr::GetUserDetail(Done onFinish) {
 
 void DataMgr::SetUserLocation(const std::string& pos, Done onFinish) {
     APIMgr::Instance().SetUserLocation(pos, Bind([this, onFinish](const ApiResponseData& data) {
-        if (data.battle) battleInfo = data.battle;
-        battleRoomInfo = data.room;
-        Notify(onFinish);
-    }));
+                                           if (data.battle) battleInfo = data.battle;
+                                           battleRoomInfo = data.room;
+                                           Notify(onFinish);
+                                       }));
 }
 
 bool DataMgr::vip_selectHero() const {
@@ -181,9 +181,9 @@ void DataMgr::OpenBox(int keepWin) {
 
 void DataMgr::BoxKeepWin(int keep, bool dispatch) {
     APIMgr::Instance().BoxkeepWin(keep, Bind([this, dispatch](const ApiResponseData& data) {
-        StoreUserAndBattle(data);
-        if (dispatch) AnnounceBox();
-    }));
+                                      StoreUserAndBattle(data);
+                                      if (dispatch) AnnounceBox();
+                                  }));
 }
 
 void DataMgr::ConfirmBox() {

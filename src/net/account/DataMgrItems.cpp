@@ -72,7 +72,9 @@ HomeSkillVOPtr DataMgr::GetUserCardFrame(std::string_view cardID) const {
 std::vector<HomeSkillVOPtr> DataMgr::GetUserCardsUnlocked() {
     const MainLineExt* room = UnLockRoom();
     if (!room) return {};
-    const auto isAllowed = [genres = room->Genres()](const std::string& genre) { return std::ranges::count(genres, genre) > 0; };
+    const auto isAllowed = [genres = room->Genres()](const std::string& genre) {
+        return std::ranges::count(genres, genre) > 0;
+    };
     std::vector<HomeSkillVOPtr> unlocked;
     for (const Card* card : ConfigMgr::Instance().GetAll<Card>()) {
         if (!std::ranges::all_of(card->Genre(), isAllowed)) continue;

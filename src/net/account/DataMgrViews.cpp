@@ -81,9 +81,10 @@ std::vector<RankingVO> DataMgr::GetRankingListOrdered(const std::string& code) {
 
     const std::int64_t previousPlace = std::int64_t{old->order} + old->changes;
     rows.erase(old);
-    const auto lastAbove = std::find_if(rows.rbegin(), rows.rend(), [&](const RankingVO& row) { return row.crown > fresh.crown; });
+    const auto lastAbove =
+        std::find_if(rows.rbegin(), rows.rend(), [&](const RankingVO& row) { return row.crown > fresh.crown; });
     RankingVO& mine = *rows.insert(lastAbove.base(), fresh);
-    for (int place = 0; RankingVO& row : rows) row.order = ++place;
+    for (int place = 0; RankingVO & row : rows) row.order = ++place;
     mine.changes = Saturate(previousPlace - mine.order);
     return rows;
 }
@@ -107,8 +108,8 @@ std::vector<MainLineTaskVOPtr> DataMgr::GetMainLineTasks() {
         step->points = row->MainEXP();
         step->totalPoints = total += step->points;
         step->canReceive = _userInfo->points >= total;
-        const bool needsNoClaim = row->IsUnlock() || row->IsSeasonleagueFunction() || row->IsDuanWeiFunction() ||
-                                  row->IsItemBountyFunction();
+        const bool needsNoClaim =
+            row->IsUnlock() || row->IsSeasonleagueFunction() || row->IsDuanWeiFunction() || row->IsItemBountyFunction();
         step->received = needsNoClaim ? step->canReceive : Holds(claimed, row->id);
         if (step->canReceive && row->IsSeasonleagueFunction()) RankingUnlocked = true;
         if (!steps.empty()) {
@@ -121,7 +122,8 @@ std::vector<MainLineTaskVOPtr> DataMgr::GetMainLineTasks() {
 }
 
 TaskTypeVO DataMgr::GetTaskTypes(TaskWeekly::TaskType type) const {
-    const auto* firstRow = ConfigMgr::Instance().Find<TaskWeekly>([type](const TaskWeekly& row) { return row.Type() == type; });
+    const auto* firstRow =
+        ConfigMgr::Instance().Find<TaskWeekly>([type](const TaskWeekly& row) { return row.Type() == type; });
     if (type == TaskWeekly::TaskType::Daily) return {type, firstRow, dailyAmount, dailyFinished, dailyRefreshStamp};
 
     const int week = static_cast<int>(type);

@@ -16,7 +16,8 @@ float HomeBattleVO::WonPercentage() const {
 
 int HomeBattleVO::GetOpenBoxExLighting() const {
     static constexpr std::array kStreaksWorthOneMore{2, 3, 5, 10, 20};
-    return static_cast<int>(std::ranges::count_if(kStreaksWorthOneMore, [this](int streak) { return winning_streak >= streak; }));
+    return static_cast<int>(
+        std::ranges::count_if(kStreaksWorthOneMore, [this](int streak) { return winning_streak >= streak; }));
 }
 
 int HomeBattleVO::GetOpenBoxLighting() const {

@@ -42,7 +42,11 @@ APIMgr::Callback<CommandReply> SuccessTo(APIMgr::Callback<bool> finished) {
 void APIMgr::UpdateUserDetail(const std::string& nick, const std::string& avatar, const std::string& unlock,
                               const std::string& teamCode, bool refreshCode, Callback<UserDetailReply> finished) {
     ToZone(Cmd_UpdateUserDetail,
-           {{"nickName", nick}, {"avatar", avatar}, {"unlock", unlock}, {"teamCode", teamCode}, {"refreshCode", refreshCode}},
+           {{"nickName", nick},
+            {"avatar", avatar},
+            {"unlock", unlock},
+            {"teamCode", teamCode},
+            {"refreshCode", refreshCode}},
            finished);
 }
 
@@ -133,9 +137,10 @@ void APIMgr::UserReady(const std::string& userId) {
 }
 
 void APIMgr::UserSync(const std::string& userId, Callback<UserVoPtr> finished) {
-    SfsMgr::Instance().SendRoomRequest(Cmd_UserSync, {{"id", userId}}, [finished](const std::optional<Sfs::Object>& data) {
-        Notify(finished, Wire::TryRead<UserVoPtr>(data.value_or(Sfs::Object()), "user").value_or(nullptr));
-    });
+    SfsMgr::Instance().SendRoomRequest(
+        Cmd_UserSync, {{"id", userId}}, [finished](const std::optional<Sfs::Object>& data) {
+            Notify(finished, Wire::TryRead<UserVoPtr>(data.value_or(Sfs::Object()), "user").value_or(nullptr));
+        });
 }
 
 void APIMgr::UsersSync(Callback<UserList> finished) {

@@ -35,7 +35,8 @@ bool ResolveWeekly(TaskWeeklyVO& task, const std::vector<const TaskWeekly*>& row
     const auto week = ParseInt(task.task_pos);
     const auto day = ParseInt(task.task_id);
     if (week < 1 || day < 1 || day > TaskTypeVO::kDaysInWeek) return false;
-    const auto afterDaily = std::ranges::find(rows.rbegin(), rows.rend(), TaskWeekly::TaskType::Daily, &TaskWeekly::Type).base();
+    const auto afterDaily =
+        std::ranges::find(rows.rbegin(), rows.rend(), TaskWeekly::TaskType::Daily, &TaskWeekly::Type).base();
     const std::int64_t offset = std::int64_t{*week - 1} * TaskTypeVO::kDaysInWeek + *day - 1;
     if (offset >= rows.end() - afterDaily) return false;
     const TaskWeekly& row = *afterDaily[offset];
@@ -149,7 +150,9 @@ void APIMgr::changeDailyTask(const std::string& pos, Done onFinished) {
 
 void APIMgr::finishWeeklyTask(const std::string& week, const std::string& day, Done onFinished) {
     const auto succeeded = [this, week, day, onFinished](const Json& data) {
-        const auto weekAndDay = [](const TaskWeeklyVOPtr& task) { return std::pair(task->WeeklyWeek(), task->WeeklyDay()); };
+        const auto weekAndDay = [](const TaskWeeklyVOPtr& task) {
+            return std::pair(task->WeeklyWeek(), task->WeeklyDay());
+        };
         const auto task = FindBy(DataMgr::Instance().weeklyTasks, weekAndDay, std::pair(week, day));
         if (task) task->status = TaskStatus::kClaimed;
         OnTaskReward(Member(data, "reward"), OriginOf(task));

@@ -10,8 +10,8 @@
 /// The frame around every exchange with the account server; for the sources of `APIMgr` only.
 namespace Yoln::Envelope {
 
-/// Takes the reply's "data". It maps all that it needs before it stores anything, so that a malformed reply, which makes
-/// the mapping throw, changes nothing.
+/// Takes the reply's "data". It maps all that it needs before it stores anything, so that a malformed reply, which
+/// makes the mapping throw, changes nothing.
 using Handler = std::function<void(const Json& data)>;
 
 /// The path of a game endpoint.

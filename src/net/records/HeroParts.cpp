@@ -1,10 +1,10 @@
 #include "net/records/HeroParts.h"
 
+#include "core/R.h"
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Equipment.h"
 #include "core/config/records/Mark.h"
 #include "core/config/records/Skill.h"
-#include "core/util/R.h"
 #include "net/records/Wire.h"
 
 namespace Yoln {

@@ -6,7 +6,7 @@
 namespace Yoln::Protocol {
 
 int BuildCode() {
-    return ParseInt(GameConfig::BuildCode()).value_or(0);
+    return GameConfig::Instance().BuildNumber();
 }
 
 }  // namespace Yoln::Protocol

@@ -98,10 +98,8 @@ void HeroPoolReply::ParseFromSfsObject(const Sfs::Object& obj) {
 
 void UserReply::ParseFromSfsObject(const Sfs::Object& obj) {
     static const Wire::Table<UserReply> kTable{
-        Optional<&UserReply::success, OkText>("success"),
-        Optional<&UserReply::user>("user"),
-        Optional<&UserReply::cardId>("cardId"),
-        Optional<&UserReply::refreshed>("refreshed"),
+        Optional<&UserReply::success, OkText>("success"), Optional<&UserReply::user>("user"),
+        Optional<&UserReply::cardId>("cardId"),           Optional<&UserReply::refreshed>("refreshed"),
         Optional<&UserReply::confId>("confId"),
     };
     kTable.Read(*this, obj);

@@ -86,17 +86,32 @@ bool DispatchAs(Event<Payload> event, std::string_view name, const Sfs::Object& 
     return true;
 }
 
-constexpr std::tuple kTypedEvents{MatchingUsersSync, SelectHeroFinished, UserReady, AllUsersSync, ReadyBeforeBattle,
-    YolnFinished, SomebodyAdmitDefeat, SomebodyBoughtAGoldCard, DiscardCardByExtra3, Matching, Matched,
-    AcceptInvitation, TeamMemberJoined, UserStatusChanged, KickUserFromTeam, TeamDisbanded, AnyBodyJoinTheBounty,
-    AnyBodyLeaveTheBounty};
+constexpr std::tuple kTypedEvents{MatchingUsersSync,
+                                  SelectHeroFinished,
+                                  UserReady,
+                                  AllUsersSync,
+                                  ReadyBeforeBattle,
+                                  YolnFinished,
+                                  SomebodyAdmitDefeat,
+                                  SomebodyBoughtAGoldCard,
+                                  DiscardCardByExtra3,
+                                  Matching,
+                                  Matched,
+                                  AcceptInvitation,
+                                  TeamMemberJoined,
+                                  UserStatusChanged,
+                                  KickUserFromTeam,
+                                  TeamDisbanded,
+                                  AnyBodyJoinTheBounty,
+                                  AnyBodyLeaveTheBounty};
 
 }  // namespace
 
 void DispatchMessage(std::string_view message, const std::optional<Sfs::Object>& data) {
     const std::string name = fmt::format("Sfs_{0}", message);
     if (!data) return Log::Error("{} carries no object.", name);
-    const bool typed = std::apply([&](auto... events) { return (DispatchAs(events, name, *data) || ...); }, kTypedEvents);
+    const bool typed =
+        std::apply([&](auto... events) { return (DispatchAs(events, name, *data) || ...); }, kTypedEvents);
     if (!typed) Dispatch(Event<Sfs::Object>{name}, *data);
 }
 

@@ -27,14 +27,10 @@ std::string ResponseKey(std::string_view cmd, std::int64_t stamp) {
 
 std::string_view Explain(Sfs::DisconnectReason reason) {
     switch (reason) {
-        case Sfs::DisconnectReason::Idle:
-            return "It looks like you have been idle for too much time.";
-        case Sfs::DisconnectReason::Kick:
-            return "You have been kicked by an administrator or moderator.";
-        case Sfs::DisconnectReason::Ban:
-            return "You have been banned by an administrator or moderator.";
-        default:
-            return "The reason of the disconnection is unknown.";
+        case Sfs::DisconnectReason::Idle: return "It looks like you have been idle for too much time.";
+        case Sfs::DisconnectReason::Kick: return "You have been kicked by an administrator or moderator.";
+        case Sfs::DisconnectReason::Ban: return "You have been banned by an administrator or moderator.";
+        default: return "The reason of the disconnection is unknown.";
     }
 }
 
@@ -58,8 +54,9 @@ Sfs::RoomPtr SfsMgr::LastJoinedRoom() const {
 void SfsMgr::CreateClient(const ServerConf& conf) {
     Host::SetRunInBackground(true);
     // Game time, so that a spell without frames does not count against the handshake.
-    _sfs = std::make_shared<Sfs::Client>(
-        [] { return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(Time::Now())); });
+    _sfs = std::make_shared<Sfs::Client>([] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(Time::Now()));
+    });
     _sfs->Connect(conf.Host, conf.SocketPort);
 }
 
