@@ -7,6 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/ModelRenderer.h"
 
 namespace Yoln::Engine {
 
@@ -16,6 +19,7 @@ void RegisterEngineComponents() {
     RegisterComponents<Canvas, CanvasScaler, CanvasGroup, RectMask, Image, RawImage, Text, PressScale>();
     RegisterComponents<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
     RegisterComponents<ScrollView, RecyclingList, ListItem, Slider, Toggle, ToggleGroup, Dropdown, InputField>();
+    RegisterComponents<BoneAttachment, Camera, Environment, ModelRenderer>();
 }
 
 }  // namespace Yoln::Engine

@@ -17,6 +17,7 @@ struct Track {
     enum class Property { Position, Rotation, Euler, Scale, Size, Alpha, Tint, Active };
     enum class Curve { Linear, Step, Smooth };
 
+    static Vec4 Mix(Property property, Vec4 from, Vec4 to, float weight);
     /// Before the first key and after the last, their values hold.
     Vec4 Sample(float seconds) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,15 @@ void SetRunInBackground(bool run);
 /// Ends the frame loop after this frame.
 void RequestQuit();
 bool QuitRequested();
+
+/// Beside the program, as it is built and as it is installed.
+std::filesystem::path DefaultAssetsDir();
+/// The user's folder for the application's data, which is made if need be: on Linux, under XDG_DATA_HOME.
+std::filesystem::path DefaultDataDir();
+/// Throws when there is no display.
+void OpenWindow();
+/// Runs frames in the open window, at the target rate, until asked to quit.
+void RunFrames();
 
 }  // namespace Host
 

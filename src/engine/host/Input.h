@@ -22,6 +22,9 @@ enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape, Paste
 /// This frame's raw input, whatever the UI makes of it.
 namespace Input {
 
+/// Called by the runtime.
+void Start();
+
 const std::vector<Touch>& Touches();
 /// Where the mouse or the last touch is.
 Vec2 PointerPosition();
@@ -39,10 +42,12 @@ const std::string& Composition();
 void SetTextEntry(std::optional<Rect> where);
 
 // Events enter here, from the host or from a test, and show from the next frame on.
+/// Moving a touch that has not begun is hovering: only the pointer's position follows.
 void InjectTouch(Touch touch);
 void InjectWheel(Vec2 position, Vec2 notches);
 void InjectKey(Key key);
 void InjectText(const std::string& text);
+void InjectComposition(const std::string& text);
 
 }  // namespace Input
 

@@ -10,12 +10,19 @@
 namespace Yoln::Engine {
 
 class Camera;
+class GpuMesh;
 
 struct FlatVertex {
     Vec3 position{0};
     Vec2 uv{0};
+    /// Straight alpha.
     glm::u8vec4 color{255};
 };
+
+inline glm::u8vec4 ToBytes(Color color) {
+    const auto byte = [](float part) { return part > 0 ? part < 1 ? static_cast<int>(part * 255 + 0.5f) : 255 : 0; };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
 
 /// Unlit triangles in drawing order: how the UI hands its batches to the renderer.
 struct DrawList {
@@ -37,6 +44,8 @@ struct DrawList {
     Mat4 transform{1};
     /// Raised when the vertices or indices change, so that they are uploaded only then.
     std::uint64_t revision = 0;
+    /// The renderer's copy.
+    mutable std::shared_ptr<GpuMesh> uploaded;
 };
 
 /// A component that draws a `DrawList` over a camera's 3D picture. The renderer knows each one while it is enabled.

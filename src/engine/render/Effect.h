@@ -28,7 +28,13 @@ public:
     /// Neighbours with the same material are drawn together.
     virtual const Material& DrawMaterial() const = 0;
 
+    /// Off for one that the UI draws instead.
+    bool inWorld = true;
+
 protected:
+    /// Two triangles over four vertices: lower left, lower right, upper left, upper right.
+    static void AppendQuad(std::vector<std::uint32_t>& indices, std::size_t firstVertex);
+
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -26,6 +26,8 @@ public:
     /// Off, the positions are in the node's space.
     bool worldSpace = true;
     float width = 0.3f;
+    /// The width of its white-hot middle, as a fraction of the whole.
+    float core = 0.35f;
     Color color;
     /// The colour at the last point, if it differs.
     std::optional<Color> endColor;
@@ -33,8 +35,11 @@ public:
     float jitter = 0;
 
 private:
+    /// The points in the world, zigzags included.
+    std::vector<Vec3> Course(const Viewpoint& viewpoint) const;
+
     MaterialPtr _shared;
-    std::optional<Material> _own;
+    mutable std::optional<Material> _own;
 };
 
 }  // namespace Yoln::Engine

@@ -21,6 +21,7 @@ public:
 
     static constexpr std::string_view kEnding = ".material";
     static std::shared_ptr<Material> Read(Archive& archive, const std::string& name);
+    static void Describe(Fields<Material>& fields);
     static std::shared_ptr<Material> Create(Shader shader);
 
     /// Slots are "_MainTex" and "_Noise", by which the first is multiplied.

@@ -21,6 +21,9 @@ public:
 
 namespace Renderer {
 
+/// Called by the runtime: frames are drawn from now on. OpenGL is not touched before the first.
+void Start();
+
 /// Kept until shutdown.
 void AddPass(std::shared_ptr<RenderPass> pass);
 /// Within a pass: scales what has been drawn so far into `target`.
@@ -28,7 +31,7 @@ void CopyCameraColor(RenderTexture& target);
 /// Draws `source` over all of `target`, through a material if one is given.
 void Blit(Texture& source, RenderTexture& target, const Material* material = nullptr);
 
-/// The last frame that was drawn.
+/// This frame's picture, which is drawn now if it has not been.
 Picture Capture();
 /// Of the last frame that was drawn.
 int DrawCalls();

@@ -5,6 +5,8 @@
 
 #include "engine/EngineComponents.h"
 #include "engine/Log.h"
+#include "engine/host/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Services.h"
 #include "engine/scene/Time.h"
@@ -67,6 +69,8 @@ Runtime::Runtime(RuntimeOptions options) {
     // Made first so that they go last: what other services hold may still destroy nodes and routines.
     Service<World>();
     Service<Scheduler>();
+    Input::Start();
+    Renderer::Start();
     RegisterEngineComponents();
 }
 
