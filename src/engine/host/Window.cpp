@@ -31,6 +31,29 @@ glm::ivec2 FitToDisplay(glm::ivec2 size) {
     return Vec2(size) * std::min(1.0f, kMostOfDisplay * static_cast<float>(usable.h) / static_cast<float>(size.y));
 }
 
+/// Once for the process: a graphics driver is slow to load, and leaks when it is unloaded.
+void StartVideo(bool headless) {
+    if (headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+    // With no display SDL falls back on its invisible drivers, which are of use only to someone who asked for them.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("there is no display: set DISPLAY or WAYLAND_DISPLAY");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("OpenGL ES is not available");
+}
+
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
     switch (key.sym) {
         case SDLK_BACKSPACE: return Key::Backspace;
@@ -55,34 +78,10 @@ Window::Window()
       _context(nullptr, SDL_GL_DeleteContext),
       _size(SizeIsGiven() ? glm::ivec2(Options().width, Options().height) : kDefaultSize) {}
 
-Window::~Window() {
-    _context.reset();
-    _window.reset();
-    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 void Window::Open() {
     if (_context) return;
     const bool headless = Options().headless;
-    if (headless) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-    if (!_videoStarted && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
-    _videoStarted = true;
-    // With no display SDL falls back on its invisible drivers, which are of use only to someone who asked for them.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw std::runtime_error("there is no display: set DISPLAY or WAYLAND_DISPLAY");
-    }
-
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) StartVideo(headless);
     if (!headless && !SizeIsGiven()) _size = FitToDisplay(_size);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     _window.reset(SDL_CreateWindow("Yoln", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _size.x, _size.y, flags));

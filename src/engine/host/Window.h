@@ -13,7 +13,6 @@ namespace Yoln::Engine {
 class Window {
 public:
     Window();
-    ~Window();
 
     /// Does nothing when it is open already. Throws when there is no display or no OpenGL ES 3.0.
     void Open();
@@ -37,7 +36,6 @@ private:
     float Density() const;
     Vec2 ToScreen(int x, int y) const;
 
-    bool _videoStarted = false;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     glm::ivec2 _size;

@@ -97,7 +97,8 @@ std::string Picture::EncodeJpeg(int quality) const {
 }
 
 glm::u8vec4 Picture::At(glm::ivec2 fromTopLeft) const {
-    const std::uint8_t* pixel = &rgba.at((static_cast<std::size_t>(fromTopLeft.y) * size.x + fromTopLeft.x) * kChannels);
+    const std::uint8_t* pixel =
+        &rgba.at((static_cast<std::size_t>(fromTopLeft.y) * size.x + fromTopLeft.x) * kChannels);
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 

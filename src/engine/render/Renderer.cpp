@@ -100,7 +100,8 @@ private:
         Gpu& gpu = Service<Gpu>();
         gpu.drawCalls = 0;
         const auto cameras = Camera::DrawOrder();
-        if (std::ranges::none_of(cameras, [](const auto& each) { return each->StartsPicture() && !each->targetTexture; })) {
+        if (std::ranges::none_of(cameras,
+                                 [](const auto& each) { return each->StartsPicture() && !each->targetTexture; })) {
             gpu.SetTarget(nullptr);
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
