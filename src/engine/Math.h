@@ -30,6 +30,10 @@ struct Color {
     /// From "#RRGGBB" or "#RRGGBBAA".
     static std::optional<Color> Parse(std::string_view text);
 
+    static Color Of(Vec4 rgba) { return {rgba.r, rgba.g, rgba.b, rgba.a}; }
+    static Color Mix(Color from, Color to, float share) { return Of(glm::mix(from.ToVec4(), to.ToVec4(), share)); }
+
+    Vec4 ToVec4() const { return {r, g, b, a}; }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
     bool operator==(const Color&) const = default;

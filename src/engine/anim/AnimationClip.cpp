@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <map>
 #include <stdexcept>
@@ -36,7 +35,7 @@ Vec4 ReadKey(Property property, const FieldValue& value) {
     switch (property) {
         case Property::Active: return Vec4(value.AsBool() ? 1 : 0);
         case Property::Alpha: return Vec4(As<float>(value));
-        case Property::Tint: return std::bit_cast<Vec4>(As<Color>(value));
+        case Property::Tint: return As<Color>(value).ToVec4();
         case Property::Size: return {As<Vec2>(value), 0, 0};
         default: break;
     }

@@ -94,7 +94,8 @@ private:
                 for (const auto& [name, wanted] : value.AsMap()) {
                     const int parameter = Parameter(name);
                     const Type type = _controller.parameters[parameter].type;
-                    const double equals = type == Type::Bool || type == Type::Trigger ? wanted.AsBool() : wanted.AsNumber();
+                    const double equals =
+                        type == Type::Bool || type == Type::Trigger ? wanted.AsBool() : wanted.AsNumber();
                     transition.conditions.push_back({parameter, static_cast<float>(equals)});
                 }
             } else {

@@ -3,7 +3,9 @@
 namespace Yoln::Engine {
 
 void ClipPlayer::Describe(Fields<ClipPlayer>& fields) {
-    fields.Add("clip", &ClipPlayer::_clip).Add("speed", &ClipPlayer::speed).Add("playOnStart", &ClipPlayer::_playOnStart);
+    fields.Add("clip", &ClipPlayer::_clip)
+        .Add("speed", &ClipPlayer::speed)
+        .Add("playOnStart", &ClipPlayer::_playOnStart);
 }
 
 void ClipPlayer::OnEnable() {

@@ -1,7 +1,6 @@
 #include "engine/anim/Pose.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/Log.h"
 #include "engine/render/LineRenderer.h"
@@ -47,7 +46,7 @@ Vec4 Read(const Node& node, Property property) {
         case Property::Euler: return {glm::mod(node.LocalEuler() + 180.0f, 360.0f) - 180.0f, 0};
         case Property::Scale: return {node.LocalScale(), 0};
         case Property::Size: return {node.Size(), 0, 0};
-        case Property::Tint: return std::bit_cast<Vec4>(ColorOf(node));
+        case Property::Tint: return ColorOf(node).ToVec4();
         case Property::Active: return Vec4(node.IsActive() ? 1 : 0);
         case Property::Alpha: break;
     }

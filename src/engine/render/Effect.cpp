@@ -29,7 +29,8 @@ float Coverage(Stamp stamp, Vec2 point) {
         case Stamp::Square: return Edge(std::max(folded.x, folded.y) - 1);
         case Stamp::Diamond: return Edge(folded.x * 2 + folded.y - 1, 0.08f);
         case Stamp::Smoke: return Edge(radius - 0.9f - 0.08f * std::sin(5 * std::atan2(point.y, point.x)), 0.55f);
-        case Stamp::Cross: return Edge(std::max(std::max(folded.x, folded.y) - 1, std::min(folded.x, folded.y) - 0.34f));
+        case Stamp::Cross:
+            return Edge(std::max(std::max(folded.x, folded.y) - 1, std::min(folded.x, folded.y) - 0.34f));
     }
     return 0;
 }

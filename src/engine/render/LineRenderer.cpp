@@ -19,7 +19,8 @@ const TexturePtr& BeamTexture() {
         Picture picture{{1, kRows}};
         for (int row = 0; row < kRows; ++row) {
             const float across = std::abs(static_cast<float>(row) / (kRows - 1) * 2 - 1);
-            picture.rgba.insert(picture.rgba.end(), {255, 255, 255, ToBytes({.a = glm::smoothstep(0.0f, 1.0f, 1 - across)}).a});
+            picture.rgba.insert(picture.rgba.end(),
+                                {255, 255, 255, ToBytes({.a = glm::smoothstep(0.0f, 1.0f, 1 - across)}).a});
         }
         return Texture::FromPicture(std::move(picture));
     }();
@@ -65,7 +66,8 @@ std::vector<Vec3> LineRenderer::Course(const Viewpoint& viewpoint) const {
             const Vec3 from = course.back();
             const Vec3 across = Across(to - from, viewpoint.position - from);
             for (int step = 1; step < kZigzagsPerStretch; ++step) {
-                course.push_back(glm::mix(from, to, static_cast<float>(step) / kZigzagsPerStretch) + across * swerve(random));
+                course.push_back(glm::mix(from, to, static_cast<float>(step) / kZigzagsPerStretch) +
+                                 across * swerve(random));
             }
         }
         course.push_back(to);

@@ -152,7 +152,9 @@ private:
     MaterialPtr ReadMaterial(const tinygltf::Material& source) const {
         using enum Material::Shader;
         const bool additive = source.extras.Has("additive") && source.extras.Get("additive").Get<bool>();
-        auto material = Material::Create(additive ? Additive : source.extensions.contains("KHR_materials_unlit") ? Unlit : Lit);
+        auto material = Material::Create(additive                                            ? Additive
+                                         : source.extensions.contains("KHR_materials_unlit") ? Unlit
+                                                                                             : Lit);
         const Vec4 color = ToVector(source.pbrMetallicRoughness.baseColorFactor, Vec4(1));
         material->name = source.name;
         material->color = {color.r, color.g, color.b, color.a};
@@ -160,7 +162,8 @@ private:
         material->doubleSided = source.doubleSided;
         if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0) {
             const auto bytes = View(At(_file.images, At(_file.textures, texture).source).bufferView);
-            material->main.texture = Texture::FromEncoded({bytes.begin(), bytes.end()}, "the texture of " + source.name);
+            material->main.texture =
+                Texture::FromEncoded({bytes.begin(), bytes.end()}, "the texture of " + source.name);
             material->main.texture->wrap = Texture::Wrap::Repeat;
         }
         return material;
@@ -211,7 +214,8 @@ private:
     std::vector<MeshVertex> ReadVertices(const tinygltf::Primitive& primitive, std::size_t jointCount) const {
         Require(primitive.attributes.contains("POSITION"), "a mesh has no positions");
         std::vector<MeshVertex> vertices;
-        for (const Vec4& position : Vectors(primitive.attributes.at("POSITION"))) vertices.push_back({position * kMirror});
+        for (const Vec4& position : Vectors(primitive.attributes.at("POSITION")))
+            vertices.push_back({position * kMirror});
         const auto read = [&](const char* attribute, auto assign) {
             if (!primitive.attributes.contains(attribute)) return;
             const auto values = Vectors(primitive.attributes.at(attribute));
@@ -260,9 +264,13 @@ private:
             if (channel.target_path == "weights") continue;
             const auto& sampler = At(animation.samplers, channel.sampler);
             Track& track = tracks.emplace_back(Track{_model.parts[PartOf(channel.target_node)].name});
-            track.property = channel.target_path == "rotation" ? Rotation : channel.target_path == "scale" ? Scale : Position;
+            track.property = channel.target_path == "rotation" ? Rotation
+                             : channel.target_path == "scale"  ? Scale
+                                                               : Position;
             track.curve = sampler.interpolation == "STEP" ? Track::Curve::Step : Track::Curve::Linear;
-            const Vec4 mirror = track.property == Rotation ? kMirrorRotation : track.property == Scale ? Vec4(1) : kMirror;
+            const Vec4 mirror = track.property == Rotation ? kMirrorRotation
+                                : track.property == Scale  ? Vec4(1)
+                                                           : kMirror;
             for (const Vec4& time : Vectors(sampler.input)) track.times.push_back(time.x);
             for (const Vec4& value : Vectors(sampler.output)) track.values.push_back(value * mirror);
             Require(track.times.size() == track.values.size() && std::ranges::is_sorted(track.times),
