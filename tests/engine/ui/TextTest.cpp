@@ -2,6 +2,7 @@
 
 #include "CanvasFixture.h"
 #include "engine/Utf8.h"
+#include "engine/scene/Services.h"
 #include "engine/ui/GlyphCache.h"
 #include "engine/ui/TextLayout.h"
 
