@@ -48,7 +48,7 @@ TEST_F(Audio, IsHeardByVolumeDistanceAndSide) {
         device.Render(4000);
         source.PlayOneShot(Tone(), volumeScale);
         Vec2 peak(0);
-        for (const Vec2 sample : device.Render(4000)) peak = glm::max(peak, glm::abs(sample));
+        for (const Vec2& sample : device.Render(4000)) peak = glm::max(peak, glm::abs(sample));
         return peak;
     };
 

@@ -1,22 +1,20 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/host/Host.h"
-#include "engine/scene/Services.h"
+#include "engine/scene/Roster.h"
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/PointerSystem.h"
 #include "engine/ui/ScrollView.h"
 
 namespace Yoln::Engine {
 
-/// Knows the enabled canvases, and keeps them the size of their targets.
+/// Keeps the enabled canvases the size of their targets.
 class CanvasSystem final : public System {
 public:
     void Tick(Phase phase) override {
         if (phase != Phase::Pointer && phase != Phase::Animation) return;
-        for (const auto& canvas : canvases) canvas->FitToTarget();
+        for (const auto& canvas : Canvas::All()) canvas->FitToTarget();
     }
-
-    std::vector<Ref<Canvas>> canvases;
 };
 
 namespace {
@@ -57,18 +55,19 @@ void Canvas::Describe(Fields<Canvas>& fields) {
 }
 
 const std::vector<Ref<Canvas>>& Canvas::All() {
-    return Service<CanvasSystem>().canvases;
+    return Roster<Canvas>::Members();
 }
 
 void Canvas::OnEnable() {
     FlatSource::OnEnable();
-    Service<CanvasSystem>().canvases.emplace_back(*this);
+    Roster<Canvas>::Join(*this);
+    Service<CanvasSystem>();
     Service<PointerSystem>();
     FitToTarget();
 }
 
 void Canvas::OnDisable() {
-    std::erase(Service<CanvasSystem>().canvases, Ref<Canvas>(*this));
+    Roster<Canvas>::Leave(*this);
     FlatSource::OnDisable();
 }
 

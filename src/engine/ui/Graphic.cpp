@@ -4,14 +4,9 @@
 
 namespace Yoln::Engine {
 
-glm::u8vec4 ToVertexColor(Color color) {
-    const auto channel = [](float value) { return std::lrint(std::clamp(value, 0.0f, 1.0f) * 255); };
-    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-}
-
 void GraphicMesh::AddQuad(Rect where, Rect uv, Color color) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    const glm::u8vec4 bytes = ToVertexColor(color);
+    const glm::u8vec4 bytes = ToBytes(color);
     vertices.push_back({{where.min, 0}, uv.min, bytes});
     vertices.push_back({{where.min.x, where.max.y, 0}, {uv.min.x, uv.max.y}, bytes});
     vertices.push_back({{where.max, 0}, uv.max, bytes});

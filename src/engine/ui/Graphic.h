@@ -9,12 +9,9 @@
 
 namespace Yoln::Engine {
 
-/// A colour as a vertex carries it.
-glm::u8vec4 ToVertexColor(Color color);
-
 /// The triangles of one graphic, in its node's space.
 struct GraphicMesh {
-    void AddVertex(Vec2 where, Vec2 uv, Color color) { vertices.push_back({Vec3(where, 0), uv, ToVertexColor(color)}); }
+    void AddVertex(Vec2 where, Vec2 uv, Color color) { vertices.push_back({Vec3(where, 0), uv, ToBytes(color)}); }
     void AddQuad(Rect where, Rect uv, Color color);
 
     std::vector<FlatVertex> vertices;

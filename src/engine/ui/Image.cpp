@@ -58,8 +58,7 @@ void AddTiled(GraphicMesh& mesh, const Sprite& sprite, Rect where, Color color) 
 /// A fan around the middle. Angles are in turns, anticlockwise from the right; `from` is a whole number of quarters.
 void AddSector(GraphicMesh& mesh, Rect where, Rect uv, float from, float sweep, Color color) {
     const auto addVertex = [&](Vec2 fraction) {
-        const Vec2 position = glm::mix(where.min, where.max, fraction);
-        mesh.vertices.push_back({{position, 0}, glm::mix(uv.min, uv.max, fraction), ToVertexColor(color)});
+        mesh.AddVertex(glm::mix(where.min, where.max, fraction), glm::mix(uv.min, uv.max, fraction), color);
     };
     const auto addOnEdge = [&](float swept) {
         const float angle = (from + std::copysign(swept, sweep)) * 2 * std::numbers::pi_v<float>;

@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/scene/Roster.h"
 #include "engine/ui/LayoutSystem.h"
 
 namespace Yoln::Engine {
@@ -20,11 +21,12 @@ void RebuildLayout(Node& node) {
 }
 
 void LayoutController::OnEnable() {
-    Service<LayoutSystem>().controllers.emplace_back(*this);
+    Roster<LayoutController>::Join(*this);
+    Service<LayoutSystem>();
 }
 
 void LayoutController::OnDisable() {
-    std::erase(Service<LayoutSystem>().controllers, Ref<LayoutController>(*this));
+    Roster<LayoutController>::Leave(*this);
 }
 
 void LayoutGroup::Describe(Fields<LayoutGroup>& fields) {

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutSystem.h"
 
+#include "engine/scene/Roster.h"
 #include "engine/ui/Graphic.h"
 
 namespace Yoln::Engine {
@@ -37,7 +38,7 @@ int DepthOf(const Node& node) {
 void LayoutSystem::Tick(Phase phase) {
     if (phase != Phase::Layout) return;
     std::multimap<int, LayoutController*> outermostFirst;
-    for (const auto& controller : controllers) {
+    for (const auto& controller : Roster<LayoutController>::Members()) {
         if (IsStale(*controller)) outermostFirst.emplace(DepthOf(controller->Owner()), controller.Get());
     }
     for (const auto& [depth, controller] : outermostFirst) {

@@ -20,8 +20,6 @@ public:
     /// Whether its parent's group, if there is one, should place it.
     static bool TakesPart(const Node& node);
 
-    std::vector<Ref<LayoutController>> controllers;
-
 private:
     static void LayOut(Node& node, int axis, bool sizedByParent);
     static bool IsStale(const LayoutController& controller);

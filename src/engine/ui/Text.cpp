@@ -13,7 +13,7 @@ constexpr float kUnwrapped = INFINITY;
 /// In pixels. Larger text is stretched from this size.
 constexpr float kLargestRaster = 256;
 /// Glyphs that advance by less than this much of the font size need the evenness of fractional pen positions.
-constexpr float kFullWidth = 0.95f;
+constexpr float kFullWidth = 0.75f;
 
 bool IsClose(float a, float b) {
     return std::abs(a - b) <= 0.001f * b;

@@ -10,7 +10,9 @@ constexpr Color kRed{1, 0, 0, 1};
 class CanvasTest : public CanvasFixture {
 protected:
     /// From the middle of the screen, y up.
-    static glm::u8vec4 PixelAt(const Picture& picture, int x, int y) { return picture.At({kSide / 2 + x, kSide / 2 - y}); }
+    static glm::u8vec4 PixelAt(const Picture& picture, int x, int y) {
+        return picture.At({kSide / 2 + x, kSide / 2 - y});
+    }
 
     static SpritePtr Plain(glm::u8vec3 color) {
         return Sprite::Of(Texture::FromPicture({{1, 1}, {color.r, color.g, color.b, 255}}));

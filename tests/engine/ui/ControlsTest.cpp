@@ -51,7 +51,9 @@ TEST_F(ControlsTest, AGroupKeepsExactlyOneToggleOn) {
          "components": [{"type": "Image"}, {"type": "Toggle", "group": "..", "isOn": true}]}]})");
     std::vector<std::string> changes;
     for (const char* name : {"A", "B"}) {
-        group.Get<Toggle>(name).onValueChanged = [&, name](bool on) { changes.push_back(fmt::format("{} {}", name, on)); };
+        group.Get<Toggle>(name).onValueChanged = [&, name](bool on) {
+            changes.push_back(fmt::format("{} {}", name, on));
+        };
     }
     for (const char* name : {"B", "A", "A"}) Tap(name);
     EXPECT_THAT(changes, ElementsAre("B false", "A true"));

@@ -57,8 +57,8 @@ TEST_F(ScrollTest, AFlickCoastsOvershootsAndSpringsBackToRest) {
     auto& scroll = MakeScroll("Scroll", {200, 600});
     float lowest = 1;
     scroll.onValueChanged = [&](Vec2 position) { lowest = std::min(lowest, position.y); };
-    for (const auto& [phase, y] : {std::pair(TouchPhase::Began, 150), std::pair(TouchPhase::Moved, 220),
-                                   std::pair(TouchPhase::Ended, 290)}) {
+    for (const auto& [phase, y] :
+         {std::pair(TouchPhase::Began, 150), std::pair(TouchPhase::Moved, 220), std::pair(TouchPhase::Ended, 290)}) {
         Input::InjectTouch({0, phase, {200, y}});
         Step();
     }

@@ -47,7 +47,8 @@ TEST(Utf8Test, CountsCharactersAndSurvivesBadBytes) {
 }
 
 TEST(MarkupTest, TagsNestQuotedOrNot) {
-    const StyledText text = Markup::Parse("a<color='#FF000080'>b<size=40><color=#00FF00>c</color>d</size></color>e", true);
+    const StyledText text =
+        Markup::Parse("a<color='#FF000080'>b<size=40><color=#00FF00>c</color>d</size></color>e", true);
     ASSERT_EQ(text.characters, U"abcde");
     const Color red = Color::FromRgba(0xFF000080);
     const std::optional<Color> colors[] = {{}, red, Color::FromRgba(0x00FF00FF), red, {}};
@@ -85,8 +86,9 @@ TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
 TEST_F(TextTest, TextThatIsTooLongShrinksOrIsCut) {
     for (const char* remedy : {R"("minFontSize": 10)", R"("ellipsis": true)"}) {
         for (const bool wrap : {false, true}) {
-            Text& text = MakeText(fmt::format(R"("text": "一二三四五六七八九十", "fontSize": 40, "wrap": {}, {})", wrap, remedy),
-                                  {150, 50});
+            Text& text =
+                MakeText(fmt::format(R"("text": "一二三四五六七八九十", "fontSize": 40, "wrap": {}, {})", wrap, remedy),
+                         {150, 50});
             const Vec2 size = Ink().Size();
             EXPECT_THAT(size.x, ::testing::AllOf(::testing::Gt(80), ::testing::Le(153))) << remedy << wrap;
             EXPECT_LE(size.y, 50) << remedy << wrap;
