@@ -2,8 +2,21 @@
 
 #include "core/resources/ResourceMgr.h"
 #include "engine/ui/Text.h"
+#include "net/http/HttpMgr.h"
 
 namespace Yoln {
+
+void FontMgr::LoadFromRemote(const std::string& remoteUrl, std::function<void(FontPtr)> loadFinished) {
+    HttpMgr::Instance().Get(remoteUrl, [remoteUrl, loadFinished](const SimpleResponse* response) {
+        FontPtr font;
+        try {
+            if (response) font = Font::FromFile(response->Data);
+        } catch (const std::runtime_error& failure) {
+            Log::Error("Cannot read {}: {}", remoteUrl, failure.what());
+        }
+        loadFinished(std::move(font));
+    });
+}
 
 void FontMgr::Request(Slot& slot, Ref<Text> text) {
     if (!text) return;

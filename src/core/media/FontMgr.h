@@ -13,6 +13,8 @@ public:
     void SetFont(Ref<Text> text) { Request(_font, text); }
     /// The font for numbers.
     void SetFont_C(Ref<Text> text) { Request(_font_c, text); }
+    /// Downloads a font file; answers null when that fails or it is no font.
+    void LoadFromRemote(const std::string& remoteUrl, std::function<void(std::shared_ptr<Font>)> loadFinished);
 
 private:
     struct Slot {

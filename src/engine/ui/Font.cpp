@@ -47,16 +47,21 @@ Font::~Font() = default;
 
 FontPtr Font::Read(Archive& archive, const std::string& name) {
     const auto json = nlohmann::ordered_json::parse(archive.ReadEntry(name + std::string(kEnding)));
+    FontPtr font = FromFile(archive.ReadEntry(name + ".face"), json.value("faceIndex", 0));
+    if (json.contains("fallback")) ReadField(FieldValue(json["fallback"]), font->_fallback);
+    return font;
+}
+
+FontPtr Font::FromFile(std::string file, int faceIndex) {
     auto font = std::make_shared<Font>();
     Face& own = *font->_face;
-    own.file = archive.ReadEntry(name + ".face");
+    own.file = std::move(file);
     const auto* bytes = reinterpret_cast<const FT_Byte*>(own.file.data());
     if (FT_Init_FreeType(&own.library) || FT_Stroker_New(own.library, &own.stroker) ||
-        FT_New_Memory_Face(own.library, bytes, std::ssize(own.file), json.value("faceIndex", 0), &own.face) ||
+        FT_New_Memory_Face(own.library, bytes, std::ssize(own.file), faceIndex, &own.face) ||
         !FT_IS_SCALABLE(own.face)) {
         throw std::runtime_error("it is not a scalable font");
     }
-    if (json.contains("fallback")) ReadField(FieldValue(json["fallback"]), font->_fallback);
     return font;
 }
 

@@ -32,6 +32,8 @@ public:
 
     static constexpr std::string_view kEnding = ".font";
     static std::shared_ptr<Font> Read(Archive& archive, const std::string& name);
+    /// Throws unless the bytes are a scalable font.
+    static std::shared_ptr<Font> FromFile(std::string file, int faceIndex = 0);
     /// "fonts/font"; null when that cannot be loaded.
     static const std::shared_ptr<Font>& Default();
 
