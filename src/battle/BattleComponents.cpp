@@ -1,5 +1,6 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/actors/AnimatorComponent.h"
 #include "battle/actors/BingNvExtension.h"
 #include "battle/actors/ClipEventComponents.h"
 #include "battle/effects/ActorParticleComponent.h"
@@ -12,8 +13,8 @@
 namespace Yoln {
 
 void RegisterBattleComponents() {
-    RegisterComponents<BattleSceneComponent, ActorSoundComponent, ActorSoundIgnoreComponent, AnimationEventComponent,
-                       AnimationEventIgnoreComponent, BingNvExtension>();
+    RegisterComponents<BattleSceneComponent, AnimatorComponent, ActorSoundComponent, ActorSoundIgnoreComponent,
+                       AnimationEventComponent, AnimationEventIgnoreComponent, BingNvExtension>();
     RegisterComponents<ActorParticleComponent, AoshuhongliuComponent, AutoDestroy, Bingnv_sss, BuffShiComponent,
                        ContinuousShooting, LianSuoShanDianComponent, LianSuoShanDianLighting, ProjectileMover,
                        RotateComponent, TianguangzhidunComponent>();
