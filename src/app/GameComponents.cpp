@@ -2,6 +2,7 @@
 
 #include "battle/BattleComponents.h"
 #include "core/CoreComponents.h"
+#include "home/HomeComponents.h"
 #include "ui/UiComponents.h"
 
 namespace Yoln {
@@ -10,6 +11,7 @@ void RegisterGameComponents() {
     RegisterCoreComponents();
     RegisterBattleComponents();
     RegisterUiComponents();
+    RegisterHomeComponents();
 }
 
 }  // namespace Yoln

@@ -46,6 +46,10 @@ HeroVoPtr BattleSimulator::QueryHeroByPetId(std::string_view petId) const {
     return owner ? owner->Vo : nullptr;
 }
 
+void BattleSimulator::RemoveUser(std::string_view userId) {
+    std::erase_if(_userVos, [userId](const UserVoPtr& user) { return user->UserId == userId; });
+}
+
 bool BattleSimulator::IsBattleFinished() const {
     return std::ranges::count_if(_userVos,
                                  [](const UserVoPtr& player) { return !player->IsMirror && !player->Dead(); }) <= 1;

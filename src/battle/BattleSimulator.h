@@ -82,6 +82,8 @@ public:
     const HeroActors& Heroes() const { return _heroes; }
     UserVoPtr MyUser() const;
     UserVoPtr QueryUser(std::string_view userId) const;
+    /// Takes a player who was kicked from the team off the roster.
+    void RemoveUser(std::string_view userId);
     Ref<HeroComponent> QueryHero(std::string_view heroId) const;
     Ref<HeroComponent> QueryHeroByUserId(std::string_view openId) const;
     Ref<HeroComponent> QueryHeroByHomeIndex(int homeIndex) const;

@@ -97,7 +97,7 @@ TEST_F(StartUp, ComingHomeAgainLeavesOneToastManager) {
     SceneMgr::Instance().Switch2HomeScene();
     Wait(2);
     EXPECT_EQ(Scenes::FindAll<ToptipManager>().size(), 1u);
-    EXPECT_LE(FindAll("HomeUI").size(), 1u);
+    EXPECT_EQ(FindAll("HomeUI").size(), 1u);
 }
 
 TEST_F(StartUp, MusicFollowsTheWindowAndTheStoredSwitch) {

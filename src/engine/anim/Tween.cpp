@@ -167,6 +167,10 @@ Tween Tween::Keep() const {
     return With(*this, Lock(), &TweenState::keep, true);
 }
 
+Tween Tween::Spare() const {
+    return With(*this, Lock(), &TweenState::spared, true);
+}
+
 Tween Tween::OnStart(std::function<void()> callback) const {
     return With(*this, Lock(), &TweenState::onStart, std::move(callback));
 }
@@ -280,7 +284,7 @@ bool Tweens::IsTweening(Ref<Object> target) {
 }
 
 void Tweens::KillAll() {
-    for (const auto& tween : Service<TweenSystem>().Running([](const TweenState&) { return true; })) {
+    for (const auto& tween : Service<TweenSystem>().Running([](const TweenState& each) { return !each.spared; })) {
         tween->Kill(Finish::No);
     }
 }

@@ -45,6 +45,8 @@ public:
     Tween StartAt(Vec3 value) const;
     /// Stays, paused, at its end instead of going, so that it can be restarted.
     Tween Keep() const;
+    /// `Tweens::KillAll` leaves it running.
+    Tween Spare() const;
     Tween OnStart(std::function<void()> callback) const;
     Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
@@ -110,7 +112,7 @@ Tween Slide(Slider& slider, float value, float seconds);
 void Kill(Ref<Object> target, Finish finish = Finish::No);
 void Kill(Ref<Object> target, Tweened what);
 bool IsTweening(Ref<Object> target);
-/// Runs no completions.
+/// All but the spared ones, which include those that templates start by themselves. Runs no completions.
 void KillAll();
 
 }  // namespace Tweens

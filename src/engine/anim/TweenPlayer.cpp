@@ -40,6 +40,8 @@ void TweenPlayer::Rebuild() {
     Kill();
     _tween = Make().SetEase(ease).SetDelay(delay).SetLoops(loops, loop).Keep();
     if (relative) _tween.SetRelative();
+    // Nobody would restart it, and a popup caught easing in would stay half shown.
+    if (start != Start::Manual) _tween.Spare();
     if (from) _tween.StartAt(*from);
     _tween.Pause();
 }

@@ -30,6 +30,7 @@ struct TweenState {
     bool relative = false;
     bool speedBased = false;
     bool keep = false;
+    bool spared = false;
     std::function<void()> onStart;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;

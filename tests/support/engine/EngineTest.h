@@ -98,6 +98,8 @@ protected:
     void Hold(const Target& target, double seconds);
     /// By that many canvas units, y up. The finger rests before it lifts, so nothing coasts on.
     void Drag(const Target& target, Engine::Vec2 by, double seconds = 0.3);
+    /// The back gesture.
+    void SwipeFromLeftEdge();
     /// Taps an input field and types after what it holds. With `submit`, presses Enter.
     void Type(const Target& field, const std::string& text, bool submit = false);
     /// Scrolls the view that the target is in until it shows. A row that a recycling list has not made yet is looked

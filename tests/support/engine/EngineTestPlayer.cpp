@@ -201,6 +201,14 @@ void EngineTest::Drag(const Target& target, Vec2 by, double seconds) {
     Lift(to);
 }
 
+void EngineTest::SwipeFromLeftEdge() {
+    const Vec2 screen = Host::ScreenSize();
+    Press(screen * Vec2(0.02f, 0.5f));
+    Input::InjectTouch({0, TouchPhase::Moved, screen * 0.5f});
+    Step();
+    Lift(screen * 0.5f);
+}
+
 void EngineTest::Type(const Target& field, const std::string& text, bool submit) {
     Tap(field);
     Input::InjectText(text);

@@ -5,12 +5,14 @@
 #include "app/GameComponents.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Scenes.h"
+#include "net/socket/SfsMgr.h"
 
 namespace Yoln::Testing {
 namespace {
 
 /// Long enough for the home scene's templates to arrive and its first requests to be answered.
 constexpr double kSettleSeconds = 1.5;
+constexpr double kLongestStepSeconds = 60;
 
 void ChangeRecord(AssetOverlay& assets, std::string_view archive, const std::string& name,
                   const nlohmann::json& changes) {
@@ -55,6 +57,43 @@ void Journey::LogIn(Player player) {
     Tap(kLoginButton);
     Await([] { return Scenes::CurrentName() != "LoginScene"; });
     Wait(kSettleSeconds);
+}
+
+void Journey::GoHome() {
+    LogIn();
+    DismissNotices();
+    AwaitShown("UIHomeBattleView/Battle");
+    Wait(kSettleSeconds);
+}
+
+void Journey::DismissNotices() {
+    AwaitShown("UIBulletinView");
+    while (Find("UIBulletinView")) Tap("UIBulletinView/Page");
+}
+
+void Journey::EnterTeamRoom() {
+    Tap("UIHomeBattleView/Battle");
+    Await([] { return SfsMgr::Instance().LastJoinedRoom() && IsShown("UIHomeBattleView/Back"); });
+}
+
+void Journey::FindMatch() {
+    Tap("UIHomeBattleView/StartMatch");
+    AwaitShown("UIHomeBattleView/Heroes/Hero/Video", kLongestStepSeconds);
+}
+
+void Journey::ChooseAndLoad() {
+    Tap("UIHomeBattleView/Heroes/Hero");
+    Tap("UIHomeBattleView/ConfirmHero");
+    AwaitShown("UIHomeBattleView/Modes/Mode", kLongestStepSeconds);
+    Tap("UIHomeBattleView/Modes/Mode");
+    Tap("UIHomeBattleView/Modes/Vote");
+    Await([] { return !Find("HomeUI"); }, kLongestStepSeconds);
+}
+
+void Journey::EnterMatch() {
+    EnterTeamRoom();
+    FindMatch();
+    ChooseAndLoad();
 }
 
 void Journey::Restart() {

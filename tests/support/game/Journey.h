@@ -36,6 +36,17 @@ protected:
     void SignUp(Player player = Player::Veteran);
     /// Taps the login button and waits for the home scene to build itself. Signs up first unless that has been done.
     void LogIn(Player player = Player::Veteran);
+    /// Logs in as a veteran and taps through the notices to the idle home page.
+    void GoHome();
+    void DismissNotices();
+    /// From the idle page to the team room, with the lobby joined.
+    void EnterTeamRoom();
+    /// From the team room to the hero choice.
+    void FindMatch();
+    /// From the hero choice, through the vote and the loading bar, to the first buying phase.
+    void ChooseAndLoad();
+    /// All of the above, from the idle page. `servers.Options().match` shapes the match.
+    void EnterMatch();
     /// Quits the client and launches it again on the same device. The servers run on.
     void Restart();
 

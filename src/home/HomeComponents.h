@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Yoln {
+
+/// Lets templates name the home screen's components.
+void RegisterHomeComponents();
+
+}  // namespace Yoln

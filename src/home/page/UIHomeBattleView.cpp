@@ -1,0 +1,270 @@
+#include "home/page/UIHomeBattleView.h"
+
+#include "battle/BattleSimulator.h"
+#include "core/events/EventConst.h"
+#include "core/events/EventMgr.h"
+#include "core/localize/UIText.h"
+#include "core/sound/SoundManager.h"
+#include "core/util/Strings.h"
+#include "engine/anim/TweenPlayer.h"
+#include "engine/host/Settings.h"
+#include "engine/ui/Image.h"
+#include "home/box/UIOpenBoxContext.h"
+#include "home/page/HomeEvents.h"
+#include "home/page/InfoPopups.h"
+#include "home/page/Widgets.h"
+#include "meta/mail/UIMailContext.h"
+#include "meta/ranking/RankingContext.h"
+#include "meta/settings/UIShowQQGroupContext.h"
+#include "meta/tasks/TaskWeeklyContext.h"
+#include "meta/tasks/UITaskPassedContext.h"
+#include "meta/tasks/UITaskViewContext.h"
+#include "net/account/DataMgr.h"
+#include "net/api/APIMgr.h"
+#include "ui/dialogs/UIBulletinVoContext.h"
+#include "ui/screens/ContextMgr.h"
+#include "ui/widgets/ButtonObject.h"
+
+namespace Yoln {
+
+namespace {
+
+constexpr float kOutOfSight = 2000;
+constexpr double kAccountRetrySeconds = 5;
+constexpr int kGemsPerSeasonLevel = 1000;
+
+template <class T>
+void OpenOnClick(ButtonObject& button) {
+    button.SetOnClick([] { ContextMgr::Instance().Open<T>(); });
+}
+
+}  // namespace
+
+void UIHomeBattleView::Describe(Fields<UIHomeBattleView>& fields) {
+    using Page = UIHomeBattleView;
+    fields.Inherit<BaseView>();
+    fields.Add("buttonBattle", &Page::buttonBattle)
+        .Add("buttonTask", &Page::buttonTask)
+        .Add("crownTitle", &Page::crownTitle)
+        .Add("crownNew", &Page::crownNew)
+        .Add("btnMail", &Page::btnMail)
+        .Add("btnRank", &Page::btnRank)
+        .Add("btnBounty", &Page::btnBounty)
+        .Add("btnSocial", &Page::btnSocial)
+        .Add("btnSocialClose", &Page::btnSocialClose)
+        .Add("btnQQun", &Page::btnQQun)
+        .Add("treasureBox", &Page::treasureBox)
+        .Add("newbeCrown", &Page::newbeCrown)
+        .Add("scene", &Page::scene)
+        .Add("sceneImage", &Page::sceneImage)
+        .Add("sceneName", &Page::sceneName);
+    fields.Add("matchLayout", &Page::matchLayout)
+        .Add("status", &Page::status)
+        .Add("chatHubuIHomeBattleView", &Page::chatHubuIHomeBattleView)
+        .Add("buttonmatch", &Page::buttonmatch)
+        .Add("btnReady", &Page::btnReady)
+        .Add("buttoncancel", &Page::buttoncancel)
+        .Add("buttonback", &Page::buttonback)
+        .Add("btnInvite", &Page::btnInvite)
+        .Add("Bounty_Ready", &Page::Bounty_Ready)
+        .Add("statusInfo", &Page::statusInfo)
+        .Add("statusTip", &Page::statusTip);
+    fields.Add("heroLayout", &Page::heroLayout)
+        .Add("heoItem", &Page::heoItem)
+        .Add("genres", &Page::genres)
+        .Add("genresValid", &Page::genresValid)
+        .Add("genresInvalid", &Page::genresInvalid)
+        .Add("modeLayout", &Page::modeLayout)
+        .Add("emptyRaycast", &Page::emptyRaycast)
+        .Add("buttonRefresh", &Page::buttonRefresh)
+        .Add("bottonRH", &Page::bottonRH)
+        .Add("btnVote", &Page::btnVote)
+        .Add("textVote", &Page::textVote)
+        .Add("loadingProgress", &Page::loadingProgress)
+        .Add("layoutPosMatch", &Page::layoutPosMatch)
+        .Add("layoutPosHero", &Page::layoutPosHero)
+        .Add("layoutPosMode", &Page::layoutPosMode);
+}
+
+void UIHomeBattleView::OnCreate() {
+    Instace = this;
+    anchorMatchLayout = matchLayout->AnchoredPosition();
+    _genresY = genres->AnchoredPosition().y;
+    _heroLayoutY = heroLayout->AnchoredPosition().y;
+
+    BindIdleButtons();
+    OpenOnClick<InviteContext>(*btnInvite);
+    btnReady->SetOnClick([this] { OnReadyClick(); });
+    Bounty_Ready->SetOnClick([this] { OnBountyReadyClick(); });
+    buttonback->SetOnClick([this] { OnButtonbackClick(); });
+    buttonmatch->SetOnClick([this] { OnButtonmatchClick(true); });
+    buttoncancel->SetOnClick([this] { OnButtoncancelClick(Tell::Server); });
+    buttonRefresh->SetOnClick([this] { OnButtonRefreshClick(); });
+    bottonRH->SetOnClick([this] { OnButtonRHClick(); });
+    btnVote->SetOnClick([this] { OnButtonVoteClick(); });
+}
+
+void UIHomeBattleView::BindIdleButtons() {
+    OpenOnClick<UIMailContext>(*btnMail);
+    OpenOnClick<RankingContext>(*btnRank);
+    OpenOnClick<UIShowQQGroupContext>(*btnSocial);
+    OpenOnClick<UITaskPassedContext>(*crownTitle);
+    OpenOnClick<TaskWeeklyContext>(*crownNew);
+    OpenOnClick<UIBountyPopContext>(btnBounty->Owner().Child(0).Get<ButtonObject>());
+    buttonBattle->SetOnClick([this] { OnButtonBattleClick(); });
+    btnBounty->SetOnClick([this] { EnterBountyRoom(); });
+    btnSocialClose->SetOnClick([this] { SetShown(false, {btnSocialClose}); });
+    btnQQun->SetOnClick([] {
+        ContextMgr::Instance().Open<UIShowQQGroupContext>([] {});
+        Settings::SetInt("wechat_new", 0);
+    });
+    buttonTask->SetOnClick([this] {
+        OnUIHomeBattleView(false);
+        ContextMgr::Instance().Open<UITaskViewContext>();
+    });
+}
+
+void UIHomeBattleView::Enter(const ContextPtr& context) {
+    DataMgr::Instance().extraMode.reset();
+    OneShotView::Enter(context);
+    SetView(MatchStatus::None);
+    RegisterListeners();
+    SoundManager::Instance().PlayMusic("bgm");
+    SetShown(false, {modeLayout});
+    if (std::exchange(_EnterView, false)) {
+        _awaitingAccount = true;
+        RequestAccount();
+        SetShown(false, {treasureBox});
+        OnPreLogin();
+    } else {
+        OnUpdateUserBoxInfo(nullptr, false);
+        OnPostLogin();
+    }
+}
+
+void UIHomeBattleView::RegisterListeners() {
+    const auto on = [this](auto event, auto handler) { Listen(event, *this, std::bind_front(handler, this)); };
+    on(EventConst::UpdateCountDown, &UIHomeBattleView::OnUpdateCountDown);
+    on(EventConst::MatchingUsersSync, &UIHomeBattleView::OnMatchingUsersSync);
+    on(EventConst::HomeLoadingProgress, &UIHomeBattleView::OnHomeLoadingProgress);
+    on(evtUIHomeBattleView, &UIHomeBattleView::OnUIHomeBattleView);
+    on(AccountEvents::ItemBountyUnlock, &UIHomeBattleView::SetItemBountyUnlockButton);
+    on(SfsEvents::Matching, &UIHomeBattleView::OnSfs_MatchStart);
+    on(SfsEvents::Matched, &UIHomeBattleView::OnSfs_Matched);
+    on(SfsEvents::CancelMatch, &UIHomeBattleView::OnSfs_CancelMatch);
+    on(SfsEvents::AcceptInvitation, &UIHomeBattleView::OnSfs_AcceptInvitation);
+    on(SfsEvents::TeamDisbanded, &UIHomeBattleView::OnSfs_TeamDisbanded);
+    on(SfsEvents::TeamMemberJoined, &UIHomeBattleView::OnSfs_TeamMemberJoined);
+    on(SfsEvents::KickUserFromTeam, &UIHomeBattleView::OnSfs_KickUserFromTeam);
+    on(SfsEvents::UserStatusChanged, &UIHomeBattleView::OnSfs_UserStatusChanged);
+    on(SfsEvents::AnyBodyJoinTheBounty, &UIHomeBattleView::OnSfs_AnyBodyJoinTheBounty);
+    on(SfsEvents::AnyBodyLeaveTheBounty, &UIHomeBattleView::OnSfs_AnyBodyLeaveTheBounty);
+    Listen(EventConst::UpdateUserBoxInfo, *this,
+           [this](const HomeBoxInfoVOPtr& box) { OnUpdateUserBoxInfo(box, true); });
+}
+
+void UIHomeBattleView::Exit(const ContextPtr& context) {
+    UnlistenAll(*this);
+    CancelCalls(kSeatRefresh);
+    OneShotView::Exit(context);
+    ContextMgr::Instance().Close(UiType::UIHomeHeroPopupView);
+}
+
+void UIHomeBattleView::Resume(const ContextPtr& context) {
+    OneShotView::Resume(context);
+    OnUpdateUserBoxInfo(nullptr, false);
+    OnUIHomeBattleView(true);
+}
+
+void UIHomeBattleView::OnDestroy() {
+    UnlistenAll(*this);
+}
+
+void UIHomeBattleView::OnMessage(std::string_view name, const std::string& argument) {
+    if (name == "OpenBoxView") return OpenBoxView();
+    OneShotView::OnMessage(name, argument);
+}
+
+void UIHomeBattleView::OpenBoxView() {
+    ContextMgr::Instance().Open<UIOpenBoxContext>();
+}
+
+void UIHomeBattleView::RequestAccount() {
+    // A failed request never calls back, and the page cannot be shown without the account.
+    if (!_awaitingAccount) return;
+    DataMgr::Instance().GetUserDetail(Bind([this] { OnAccountArrived(); }));
+    CallLater(kAccountRetrySeconds, [this] { RequestAccount(); });
+}
+
+void UIHomeBattleView::OnAccountArrived() {
+    if (!DataMgr::Instance().battleInfo || !std::exchange(_awaitingAccount, false)) return;
+    APIMgr::Instance().getAllTask();
+    APIMgr::Instance().getAllEmail();
+    BulletinMgr::Instance().Load(Bind([this](const BulletinMgr::Notices& notices) {
+        if (notices && !notices->empty()) {
+            ContextMgr::Instance().Open<UIBulletinVoContext>(*notices, Bind([this] { StartGame(); }));
+        } else {
+            StartGame();
+        }
+        OnPostLogin();
+    }));
+}
+
+void UIHomeBattleView::StartGame() {
+    auto& account = DataMgr::Instance();
+    if (const std::string roomId = account.battleInfo->room_id; !roomId.empty()) {
+        Log::Info("Still in a battle room: {}", roomId);
+        if (account.battleRoomInfo) return RejoinBattle();
+        Log::Error("Have room_id, but room value is null");
+        account.battleInfo->room_id.clear();
+    }
+
+    matchingUsers.clear();
+    AddMyself2Room();
+    if (account.battleTeamList.size() >= 2) return LoginLobby(FollowUp::RebuildTeam);
+    if (_status == MatchStatus::None || Team().Members.size() <= 1) JoinInviteRoomOrDoNothing();
+    OnPostLogin();
+    if (_status == MatchStatus::MatchUsers) QueryUsersInLobbyRoom();
+}
+
+void UIHomeBattleView::RejoinBattle() {
+    const auto& account = DataMgr::Instance();
+    Team().UserId = Piece(account.battleInfo->team_code, ',', 1).value_or(Team().UserId);
+    Listen(EventConst::BattleRoomJoined, *this, [this] { JoinBattleRoom(); });
+    BattleSimulator::Instance().JoinRoom(account.battleRoomInfo->server, account.battleRoomInfo->id);
+    SetView(MatchStatus::LoadingGame);
+    fillMatchLayout();
+    EnableButtonObject(*buttonRefresh, false);
+}
+
+void UIHomeBattleView::OnPreLogin() {
+    Owner().SetAnchoredPosition({std::max(kOutOfSight, Owner().Size().x), 0});
+}
+
+void UIHomeBattleView::OnPostLogin() {
+    if (!_awaitingAccount) Owner().SetAnchoredPosition(Vec2(0));
+}
+
+void UIHomeBattleView::OnUIHomeBattleView(bool show) {
+    auto& slide = Owner().Get<TweenPlayer>();
+    if (show) {
+        slide.Kill();
+        OnPostLogin();
+    } else {
+        slide.Restart();
+    }
+    ShowHomeBars(show && _status == MatchStatus::None);
+}
+
+void UIHomeBattleView::OnUpdateUserBoxInfo(const HomeBoxInfoVOPtr& box, bool mayOpenBox) {
+    const auto& account = DataMgr::Instance();
+    const HomeBoxInfoVOPtr chest = box ? box : account.homeBoxInfo;
+    if (!chest || !account.battleInfo) return;
+    (void)mayOpenBox;
+    crownTitle->Owner()
+        .Get<Text>("text (1)")
+        .SetText(fmt::format("赛季通行证 <color=#1ED076FF>{0}级</color>",
+                             account.userInfo()->diamond / kGemsPerSeasonLevel));
+}
+
+}  // namespace Yoln

@@ -1,0 +1,258 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Tween.h"
+#include "net/records/TeamVo.h"
+#include "net/records/UserVo.h"
+#include "net/socket/SfsEvents.h"
+#include "ui/screens/BaseView.h"
+
+namespace Yoln {
+
+class ButtonObject;
+class UIText;
+struct ExtraMode;
+struct Hero;
+struct HomeBoxInfoVO;
+
+/// The first page of the home screen, and the whole lobby: team room, matching, hero choice, mode vote and loading.
+/// It stays up while the battle scene loads and is closed when the match begins. There is a source file for each
+/// concern.
+class UIHomeBattleView final : public OneShotView {
+public:
+    /// In the order in which a match passes through them.
+    enum class MatchStatus {
+        None,              ///< the idle page
+        MatchUsers,        ///< the team room, also while matching
+        MathUserFinish,    ///< the battle room is full
+        MatchSelectHeros,  ///< the hero choice
+        LoadingGame,       ///< the vote and the loading bar
+    };
+
+    /// The live page.
+    static inline Ref<UIHomeBattleView> Instace;
+
+    static void Describe(Fields<UIHomeBattleView>& fields);
+
+    void Enter(const ContextPtr& context) override;
+    void Exit(const ContextPtr& context) override;
+    void Resume(const ContextPtr& context) override;
+
+    MatchStatus Status() const { return _status; }
+    /// Enters a state and lays out every widget for it. Kills every running tween.
+    void SetView(MatchStatus viewId);
+    /// Shows the loading bar for the tutorial battle, and calls back when it is full.
+    void PlayGuideLoading(std::function<void()> loadingFinished);
+
+    // For the chat. Each does nothing, or answers nothing, while no page is alive.
+
+    /// A player of the battle room, or else of the team.
+    static UserVoPtr QueryUser(const std::string& userid);
+    static int GetMemberSize();
+    /// The team as a recruit post describes it.
+    static TeamVoPtr GetInviteTeamVO();
+    static void AcceptInvitationOnChat(const TeamVo& teamVo);
+
+private:
+    /// Why the lobby is being joined.
+    enum class FollowUp { None, Battle, RebuildTeam, AcceptInvitation, BountyRoom };
+    /// As the lobby numbers them; `UserVo::Status` holds the number as text.
+    enum class MemberStatus { None, InRoom, Away, Ready };
+    /// Whether the server is told of a change.
+    enum class Tell { Nobody, Server };
+
+    static constexpr int kSeats = 8;
+    static constexpr std::string_view kSeatRefresh = "fillMatchLayout";
+    /// The tint of the frame around a hero or a mode that is not the chosen one.
+    static constexpr Color kUnselected{0, 0, 0, 0.39f};
+
+    // UIHomeBattleView.cpp: life cycle, first entry and the idle page's buttons.
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnMessage(std::string_view name, const std::string& argument) override;
+    void OnSlideFromScreenLeft() override { OnButtonbackClick(); }
+    void RegisterListeners();
+    void RequestAccount();
+    void OnAccountArrived();
+    void StartGame();
+    void RejoinBattle();
+    void OnPreLogin();
+    void OnPostLogin();
+    void OnUIHomeBattleView(bool show);
+    void OnUpdateUserBoxInfo(const std::shared_ptr<HomeBoxInfoVO>& box, bool mayOpenBox);
+    void BindIdleButtons();
+    static void OpenBoxView();
+
+    // UIHomeBattleViewStates.cpp: what each state shows.
+    void SetStatus(MatchStatus next);
+    void SetSceneLabel();
+    void ShowIdlePage();
+    void ShowTeamRoom();
+    void OnTeamRoomShown(ButtonObject& mainButton);
+    void ShowLoading();
+    void PlayMatchSelectHerosAnimation();
+    void PlayBattleBannerAnimation();
+    void UpdateChatHubPosition();
+    void ShowHomeBars(bool show) const;
+    Node& Block() const;
+    static void KillAllTweens();
+    static void EnableButtonObject(ButtonObject& button, bool enable);
+    static void SetGray(Node& root, bool gray);
+    static void DoLayoutFade(Node& layout, float fade, float time, float delay = 0);
+
+    // UIHomeBattleViewTeam.cpp: the lobby, the team and invitations.
+    static std::string MyId();
+    static TeamVo& Team();
+    static bool isLeader(const std::string& userId) { return Team().UserId == userId; }
+    static bool imLeader() { return Team().Role == TeamVo::ROLE_EB && isLeader(MyId()); }
+    static bool HasStatus(const UserVo& user, MemberStatus wanted);
+    static UserVoPtr MemberOf(const LobbyMember& member);
+    static bool HasTicket();
+    static void AskForTickets(std::function<void()> playAnyway);
+    static void CloseConfirm();
+    UserVoPtr FindMember(const std::string& userId) const;
+    UserVoPtr myUserVOinMatch() const { return FindMember(MyId()); }
+    bool imReady() const;
+    int GetRoomSize() const;
+    void LoginLobby(FollowUp afterJoinLobbyDo);
+    void OnUserDetailUpdated(const UserDetailReply& reply);
+    void JoinLobbyRoomFinished(bool success, const std::string& msg);
+    void OnButtonBattleClick();
+    void OnReadyClick();
+    void EnterBattleMatching(bool addMySef);
+    void AddMyself2Room();
+    void OnUserInviteOrLeave(const UserVoPtr& userVo, bool inviter, bool leave);
+    void DoUpdateUserStatus(const std::string& userid, MemberStatus newStatus, Tell tell);
+    void SetViewByInATeam();
+    void QueryUsersInLobbyRoom();
+    void RemoveMember(const std::string& userId);
+    void OnMatchUserItemKickClick(const std::string& userId);
+    void OnButtonbackClick();
+    void OnBackConfirmed();
+    void OnSfs_LeaveCurrentTeam(bool disconnect);
+    void ReturnToIdle();
+    void OnSfs_AcceptInvitation(const InvitationAccepted& push);
+    void OnSfs_TeamMemberJoined(const LobbyMember& push);
+    void OnSfs_UserStatusChanged(const MemberStatusChanged& push);
+    void OnSfs_KickUserFromTeam(const MemberKicked& push);
+    void OnSfs_TeamDisbanded(const TeamEnded& push);
+
+    // UIHomeBattleViewInvitations.cpp
+    void JoinInviteRoomOrDoNothing();
+    void JoinInviteRoom(const TeamVo& team);
+    void AcceptInvitationOutGame();
+    void OnAcceptInvitationOutGame(const MembersReply& reply, const TeamVo& invitation);
+
+    // UIHomeBattleViewSeats.cpp
+    static std::vector<UserVoPtr> RoomPlayers();
+    std::vector<UserVoPtr> Seats() const;
+    void fillMatchLayout();
+    void SetTeamButtons(const std::vector<UserVoPtr>& seats);
+    void FillSeat(Node& seat, const UserVo& user, int index);
+    bool SeatIsWaiting(const UserVo& user) const;
+
+    // UIHomeBattleViewMatching.cpp: from the Match button to the hand-off.
+    void OnButtonmatchClick(bool byPlayer);
+    void OnConfirmStartMatching();
+    Routine MatchCountDown(int countDown, bool sendMatch);
+    void OnMatchCountDownOver(bool sendMatch);
+    static void SendMatch(bool match);
+    void OnButtoncancelClick(Tell tell);
+    void OnSfs_MatchStart(const MatchingChanged& push);
+    void OnSfs_CancelMatch(const Sfs::Object& push);
+    void OnSfs_Matched(const BattleRoomTicket& push);
+    void OnMatchingUsersSync();
+    bool IsAllReady() const;
+    void JoinBattleRoom();
+    Routine LoadingBattleScene();
+    void OnHomeLoadingProgress(int percent);
+    Tween FillLoadingBar(float fill, float perSecond);
+    Routine WaitBattleReadyTime();
+    void ShowBattleSimulator();
+
+    // UIHomeBattleViewHeroes.cpp: the hero choice.
+    void OnUpdateCountDown(int seconds);
+    void fillHeroLayout();
+    void FillHeroItem(Node& item, const Hero& conf);
+    static bool IsVipOnly(const std::string& heroId);
+    void OnSelectHero(const Hero& conf);
+    void OnButtonRefreshClick();
+    void UpdateRHButton(bool enable);
+    void OnButtonRHClick();
+    void OnHeroPoolRefreshed(const HeroPoolReply& reply);
+    void fillGenresLayout();
+
+    // UIHomeBattleViewVote.cpp
+    Routine VoteModeCountDown();
+    void OnVoteUpdateEvent();
+    void FetchVoteStatus();
+    void SetVoteModeLayout();
+    void FillModeItem(Node& item, int index);
+    void onModeItemClick(int index);
+    void OnButtonVoteClick();
+
+    // UIHomeBattleViewBounty.cpp
+    bool isBountyRoom() const { return _afterJoinLobbyDo == FollowUp::BountyRoom; }
+    void SetItemBountyUnlockButton();
+    void TweenFadeOutBountyBtn();
+    void EnterBountyRoom();
+    void OnMatchUserItemClick(int index);
+    void SetBounty_Ready();
+    void OnBountyReadyClick();
+    void MatchBountyModeFinished(const MembersReply& reply);
+    void AddToBountyQueue(const LobbyMember& member, std::string_view source);
+    void OnSfs_AnyBodyJoinTheBounty(const LobbyMember& push);
+    void OnSfs_AnyBodyLeaveTheBounty(const LobbyMember& push);
+    Routine BountyRoomMatching();
+    void PayBountyEntry();
+
+    // The idle page.
+    Ref<ButtonObject> buttonBattle, buttonTask, crownTitle, crownNew, btnMail, btnRank, btnBounty;
+    Ref<ButtonObject> btnSocial, btnSocialClose, btnQQun;
+    Ref<Node> treasureBox, newbeCrown, scene;
+    Ref<Image> sceneImage;
+    Ref<UIText> sceneName;
+    // The team room.
+    Ref<Node> matchLayout, status, chatHubuIHomeBattleView;
+    Ref<ButtonObject> buttonmatch, btnReady, buttoncancel, buttonback, btnInvite, Bounty_Ready;
+    Ref<Text> statusInfo, statusTip;
+    // The hero choice, the vote and loading. `buttonRefresh` confirms the hero; `bottonRH` deals new ones.
+    Ref<Node> heroLayout, heoItem, genres, genresValid, genresInvalid, modeLayout, emptyRaycast;
+    Ref<ButtonObject> buttonRefresh, bottonRH, btnVote;
+    Ref<Text> textVote;
+    Ref<Image> loadingProgress;
+    // Where the block of seats stands in each step.
+    Ref<Node> layoutPosMatch, layoutPosHero, layoutPosMode;
+
+    MatchStatus _status = MatchStatus::None;
+    FollowUp _afterJoinLobbyDo = FollowUp::None;
+    bool _inLobbyRoom = false;  // stays set after the move to the battle server
+    bool _matched = false;
+    bool _EnterView = true;
+    bool _awaitingAccount = false;
+    std::vector<UserVoPtr> matchingUsers;
+    bool ticketCheck = false;  // the player has been told once that they have no tickets
+    std::optional<TeamVo> _willJoinedInviteRoomQuery;
+
+    std::string selectHeroId;
+    int refreshCounter = 0;  // -1 while a refresh is unanswered
+    int _refreshPrice = 1;
+    bool freeRefresh = true;
+    int mySelectMode = -1;
+    std::vector<const ExtraMode*> _listMode;
+    std::vector<int> voted;
+    int bountySeat = 0;
+    bool _bountyEntryDue = false;
+
+    // Where the template puts the panels that rise into place.
+    Vec2 anchorMatchLayout{0};
+    float _genresY = 0;
+    float _heroLayoutY = 0;
+    Ref<Node> _rejoinBanner;
+    Tween _loadingProgressTweener;
+};
+
+}  // namespace Yoln

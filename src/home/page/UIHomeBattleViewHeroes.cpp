@@ -1,0 +1,182 @@
+#include "battle/BattleSimulator.h"
+#include "battle/GameConf.h"
+#include "core/config/ConfigMgr.h"
+#include "core/config/records/Genre.h"
+#include "core/config/records/Hero.h"
+#include "core/config/records/Item.h"
+#include "core/localize/i18n.h"
+#include "core/media/VideoIconComponent.h"
+#include "core/media/VideoMgr.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/page/UIHomeBattleView.h"
+#include "home/page/Widgets.h"
+#include "net/account/DataMgr.h"
+#include "net/api/APIMgr.h"
+#include "ui/util/GameObjectUtils.h"
+#include "ui/util/UIUtils.h"
+#include "ui/widgets/ButtonObject.h"
+#include "ui/widgets/ToolTipObject.h"
+
+namespace Yoln {
+
+namespace {
+
+constexpr int kLongestWaitShown = 5;
+constexpr int kFreeFontSize = 34;
+/// Beyond this the price would not fit an int.
+constexpr int kMostDoublings = 30;
+
+std::vector<std::string> HeroPool() {
+    const UserVoPtr me = BattleSimulator::Instance().MyUser();
+    return me ? me->HeroPool : std::vector<std::string>();
+}
+
+bool IsValidGenre(const std::string& id) {
+    return std::ranges::count(BattleSimulator::Instance().GenresValid(), id) > 0;
+}
+
+void ShowPortrait(Node& item, const Hero& conf) {
+    const Ref<Node> loading = item.Child("Mask/Loading");
+    const Ref<Node> video = item.Child("Mask/Video");
+    loading->SetActive(true);
+    video->SetActive(false);
+    const auto owned = DataMgr::Instance().GetUserHeroFrame(conf.id);
+    const bool animated = owned && owned->level >= GameConf::VIDEO_ICON_HERO_LEVEL;
+    VideoMgr::Instance().LoadIcon(video->Get<VideoIconComponent>(), conf.Icon, animated, [loading, video] {
+        video->SetActive(true);
+        loading->SetActive(false);
+    });
+}
+
+}  // namespace
+
+void UIHomeBattleView::OnUpdateCountDown(int seconds) {
+    if (!_inLobbyRoom) return;
+    if (_status == MatchStatus::MathUserFinish) {
+        const int wait = std::clamp(seconds - GameConf::SELECT_HERO_SECONDS, 0, kLongestWaitShown);
+        if (seconds >= GameConf::SELECT_HERO_SECONDS) {
+            statusTip->SetText(std::to_string(wait));
+            fillMatchLayout();
+        }
+        if (wait > 0) return;
+        SetView(MatchStatus::MatchSelectHeros);
+        statusInfo->SetText(i18n::_("matching_status_selecthero", "选择英雄"));
+        statusTip->SetText("");
+        fillGenresLayout();
+        OnMatchingUsersSync();
+    } else if (_status == MatchStatus::MatchSelectHeros) {
+        statusTip->SetText(std::to_string(seconds));
+        const UserVoPtr me = BattleSimulator::Instance().MyUser();
+        if (seconds == 0 || (me && me->heroVo)) {
+            EnableButtonObject(*buttonRefresh, false);
+            UpdateRHButton(false);
+        }
+        OnMatchingUsersSync();
+        const auto choosing = [](const UserVoPtr& player) { return !player->heroVo; };
+        if (seconds > 0 && std::ranges::any_of(RoomPlayers(), choosing)) return;
+        SetView(MatchStatus::LoadingGame);
+        StartRoutine(LoadingBattleScene(), "LoadingBattleScene");
+    }
+}
+
+void UIHomeBattleView::fillHeroLayout() {
+    std::vector<const Hero*> offered;
+    for (const std::string& id : HeroPool()) {
+        if (const Hero* conf = ConfigMgr::Instance().Get<Hero>(id)) {
+            offered.push_back(conf);
+        } else {
+            Log::Error("The hero pool names the unknown hero {}", id);
+        }
+    }
+    const auto fill = [this](const Hero* conf, Node& item) { FillHeroItem(item, *conf); };
+    GameObjectUtils::FillChildren(*heroLayout, offered, fill, 2, heoItem);
+}
+
+void UIHomeBattleView::FillHeroItem(Node& item, const Hero& conf) {
+    const bool selected = conf.id == selectHeroId;
+    const std::vector<std::string> favoured = conf.GoodGenre();
+    item.Get<Text>("HeroName").SetText(conf.Name());
+    ShowPortrait(item, conf);
+    item.Get<Image>("Panel").SetColor(selected ? Color::White() : kUnselected);
+    item.Child("SelectOK").SetActive(selected && !buttonRefresh->IsEnabled());
+    UIUtils::SetUIGenres(item.Get<Image>("gen1"), item.Get<Image>("gen2"), favoured);
+    item.Child("Recommend").SetActive(std::ranges::none_of(favoured, IsValidGenre));
+    item.Child("vipOnly").SetActive(IsVipOnly(conf.id));
+    item.Get<ToolTipObject>().toolTipData = &conf;
+    item.Get<ButtonObject>().SetOnClick([this, &conf] { OnSelectHero(conf); });
+}
+
+bool UIHomeBattleView::IsVipOnly(const std::string& heroId) {
+    const std::vector<std::string> pool = HeroPool();
+    return pool.size() > 2 && pool.back() == heroId && !DataMgr::Instance().vip_selectHero();
+}
+
+void UIHomeBattleView::OnSelectHero(const Hero& conf) {
+    if (!buttonRefresh->IsEnabled() || _status != MatchStatus::MatchSelectHeros || IsVipOnly(conf.id)) return;
+    if (std::exchange(selectHeroId, conf.id) != conf.id) APIMgr::Instance().SelectHero(conf.id, false);
+    EnableButtonObject(*buttonRefresh, true);
+    fillHeroLayout();
+}
+
+void UIHomeBattleView::OnButtonRefreshClick() {
+    EnableButtonObject(*buttonRefresh, false);
+    APIMgr::Instance().SelectHero(
+        selectHeroId, true, [](const CommandReply& reply) { Log::Info("Select hero finished: {0}", reply.success); });
+    buttonRefresh->SetEnabled(false);
+    bottonRH->SetEnabled(false);
+    UpdateRHButton(false);
+    OnMatchingUsersSync();
+}
+
+void UIHomeBattleView::UpdateRHButton(bool enable) {
+    const auto& account = DataMgr::Instance();
+    freeRefresh = freeRefresh && account.vip_selectHero();
+    if (refreshCounter >= 0) _refreshPrice = 1 << std::min(refreshCounter, kMostDoublings);
+    const int held = account.GetUserItem(Item::RandomHero).Count;
+
+    auto& price = bottonRH->Owner().Child(1).Get<Text>();
+    auto& count = bottonRH->Owner().Child(2).Get<Text>();
+    price.SetText(freeRefresh ? "免" : std::to_string(_refreshPrice));
+    UIUtils::SetTextFont(price, freeRefresh ? 1 : 2);
+    price.SetFontSize(freeRefresh ? kFreeFontSize : count.FontSize());
+    count.SetText(fmt::format("/{0}", held));
+
+    bottonRH->EnableClick = enable && bottonRH->IsEnabled() && (held >= _refreshPrice || freeRefresh);
+    SetGray(bottonRH->Owner(), !bottonRH->EnableClick);
+}
+
+void UIHomeBattleView::OnButtonRHClick() {
+    if (refreshCounter < 0) return;
+    refreshCounter = -1;
+    freeRefresh = false;
+    APIMgr::Instance().RefreshHeroPool(Bind([this](const HeroPoolReply& reply) { OnHeroPoolRefreshed(reply); }));
+}
+
+void UIHomeBattleView::OnHeroPoolRefreshed(const HeroPoolReply& reply) {
+    const UserVoPtr me = BattleSimulator::Instance().MyUser();
+    if (!reply.success || !me) return;
+    DataMgr::Instance().ParseUserProps(reply.props);
+    me->HeroPool = reply.heroPool;
+    refreshCounter = reply.times;
+    if (std::ranges::count(reply.heroPool, selectHeroId) == 0 || IsVipOnly(selectHeroId)) {
+        selectHeroId.clear();
+        EnableButtonObject(*buttonRefresh, false);
+    }
+    fillHeroLayout();
+    UpdateRHButton(true);
+}
+
+void UIHomeBattleView::fillGenresLayout() {
+    for (const bool valid : {true, false}) {
+        std::vector<const Genre*> shown = ConfigMgr::Instance().GetAll<Genre>();
+        std::erase_if(shown, [valid](const Genre* genre) { return IsValidGenre(genre->id) != valid; });
+        GameObjectUtils::FillChildren(*(valid ? genresValid : genresInvalid), shown,
+                                      [valid](const Genre* genre, Node& icon) {
+                                          UIUtils::SetUISprite(icon.Get<Image>(), genre->Icon);
+                                          SetGray(icon, !valid);
+                                      });
+    }
+}
+
+}  // namespace Yoln

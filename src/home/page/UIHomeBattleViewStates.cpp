@@ -1,0 +1,225 @@
+#include "core/config/ConfigMgr.h"
+#include "core/config/records/Scene.h"
+#include "core/events/EventConst.h"
+#include "core/events/EventMgr.h"
+#include "core/localize/UIText.h"
+#include "core/localize/i18n.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "home/page/UIHomeBattleView.h"
+#include "home/page/Widgets.h"
+#include "home/shell/BannerMgr.h"
+#include "net/account/DataMgr.h"
+#include "ui/toasts/ToptipManager.h"
+#include "ui/util/UIUtils.h"
+#include "ui/widgets/ButtonObject.h"
+
+namespace Yoln {
+
+namespace {
+
+constexpr float kSlowSeconds = 0.35f;
+constexpr float kQuickSeconds = 0.15f;
+constexpr float kButtonFadeSeconds = 0.25f;
+constexpr float kPanelFadeSeconds = 0.5f;
+/// How far below its place a panel starts.
+constexpr float kRise = 200;
+constexpr float kIdleBlockY = 50;
+constexpr const char* kBountyScene = "2";
+
+CanvasGroup& GroupOf(Widget widget) {
+    return widget->GetOrAdd<CanvasGroup>();
+}
+
+/// Fades a group in, or out and then hides it.
+void FadeGroup(Ref<Node> group, bool shown, float seconds) {
+    if (shown) group->SetActive(true);
+    Tweens::Fade(GroupOf(group), shown ? 1 : 0, seconds).OnComplete([group, shown] { group->SetActive(shown); });
+}
+
+/// A step of a sequence that shows the panel and lifts it into its place.
+Tween Rise(Ref<Node> panel, float y) {
+    panel->SetAnchoredPosition({panel->AnchoredPosition().x, y - kRise});
+    return Tweens::MoveAnchoredAxis(*panel, 1, y, kQuickSeconds).OnStart([panel] { panel->SetActive(true); });
+}
+
+}  // namespace
+
+void UIHomeBattleView::SetStatus(MatchStatus next) {
+    _status = next;
+    EnableSlideEvent(next == MatchStatus::MatchUsers);
+}
+
+void UIHomeBattleView::SetView(MatchStatus viewId) {
+    using enum MatchStatus;
+    KillAllTweens();
+    SetStatus(viewId);
+
+    SetShown(viewId == None, {buttonBattle, buttonTask, btnMail, btnRank, btnSocial, newbeCrown});
+    SetItemBountyUnlockButton();
+    SetBounty_Ready();
+    FadeGroup(scene, viewId < MatchSelectHeros || (viewId == LoadingGame && !_inLobbyRoom),
+              viewId < MatchSelectHeros ? kQuickSeconds : kSlowSeconds);
+    SetSceneLabel();
+    FadeGroup(newbeCrown, viewId == None, kSlowSeconds);
+
+    SetShown(false, {btnSocialClose, buttonmatch, buttonback, buttoncancel, btnReady, status});
+    statusInfo->SetAlignment(Alignment::Center);
+    SetShown(viewId == MatchSelectHeros, {buttonRefresh, bottonRH});
+    if (viewId == MatchSelectHeros) EnableButtonObject(*buttonRefresh, false);
+    UpdateChatHubPosition();
+
+    // A slide or fade that was cut short must not leave a panel half way.
+    for (const Ref<Node>& panel : {matchLayout, genres, heroLayout}) GroupOf(panel).SetAlpha(1);
+    matchLayout->SetAnchoredPosition(anchorMatchLayout);
+    genres->SetAnchoredPosition({0, _genresY});
+    heroLayout->SetAnchoredPosition({0, _heroLayoutY});
+    SetShown(viewId > MatchUsers, {matchLayout});
+    SetShown(viewId == LoadingGame && _inLobbyRoom, {genres, heroLayout});
+    SetShown(viewId == LoadingGame, {loadingProgress->Owner().Parent()});
+    loadingProgress->SetFillAmount(0);
+    ShowHomeBars(viewId == None);
+
+    switch (viewId) {
+        case None: ShowIdlePage(); break;
+        case MatchUsers: ShowTeamRoom(); break;
+        case MathUserFinish: Tweens::MoveAnchored(Block(), layoutPosMatch->AnchoredPosition(), kQuickSeconds); break;
+        case MatchSelectHeros:
+            PlayMatchSelectHerosAnimation();
+            UpdateRHButton(true);
+            break;
+        case LoadingGame: return ShowLoading();
+    }
+    constexpr std::array kBackdropLift{0.0f, 0.4f, 0.4f, 1.2f};
+    Dispatch(EventConst::HomeBattle_Y_Offset, kBackdropLift.at(static_cast<std::size_t>(viewId)));
+    if (viewId == None) DoUpdateUserStatus(MyId(), MemberStatus::None, Tell::Server);
+}
+
+void UIHomeBattleView::SetSceneLabel() {
+    const Scene* record = isBountyRoom() ? ConfigMgr::Instance().Get<Scene>(kBountyScene)
+                                         : DataMgr::Instance().userInfo()->CurrentScene();
+    SetShown(false, {sceneImage});
+    if (!record) return;
+    UIUtils::SetSprite(sceneImage, "Textures/SceneMini/" + record->Prefab, record->Prefab);
+    if (isBountyRoom()) return sceneName->SetText("", "赏金对决");
+    sceneName->SetText(record->NameKey(), record->Name());
+}
+
+void UIHomeBattleView::ShowIdlePage() {
+    for (const auto& button : {buttonBattle, buttonTask}) DoLayoutFade(button->Owner(), 1, kSlowSeconds, kSlowSeconds);
+    Tweens::MoveAnchoredAxis(Block(), 1, kIdleBlockY, kSlowSeconds);
+    auto& banner = newbeCrown->Get<BannerMgr>("Banners");
+    banner.DOStop();
+    banner.DOPlay();
+    TweenFadeOutBountyBtn();
+    matchingUsers.clear();
+}
+
+void UIHomeBattleView::ShowTeamRoom() {
+    const Ref<ButtonObject> mainButton = isBountyRoom() ? Bounty_Ready : imLeader() ? buttonmatch : btnReady;
+    for (const auto& button : {Bounty_Ready, buttonmatch, btnReady}) GroupOf(button).SetAlpha(button != mainButton);
+    DoLayoutFade(*matchLayout, 1, kPanelFadeSeconds);
+    Sequence(*this)
+        .Append(Tweens::MoveAnchoredAxis(Block(), 1, layoutPosMatch->AnchoredPosition().y, kQuickSeconds))
+        .Append(Rise(matchLayout, anchorMatchLayout.y))
+        .OnComplete([this, mainButton] { OnTeamRoomShown(*mainButton); });
+}
+
+void UIHomeBattleView::OnTeamRoomShown(ButtonObject& mainButton) {
+    DoLayoutFade(mainButton.Owner(), 1, kButtonFadeSeconds);
+    // A member can be swept into matching by the leader while the room is still sliding in.
+    if (IsShown(buttoncancel)) return;
+    SetShown(true, {Ref(mainButton), buttonback});
+    if (const UserVoPtr me = myUserVOinMatch(); !isBountyRoom() && me) {
+        if (imLeader()) DoUpdateUserStatus(MyId(), MemberStatus::Ready, Tell::Server);
+        if (me->Status.empty()) DoUpdateUserStatus(MyId(), MemberStatus::InRoom, Tell::Server);
+    }
+    fillMatchLayout();
+    UpdateChatHubPosition();
+}
+
+void UIHomeBattleView::PlayMatchSelectHerosAnimation() {
+    constexpr float kHeroesDelay = 0.45f;
+    DoLayoutFade(*genres, 1, kPanelFadeSeconds, kSlowSeconds);
+    DoLayoutFade(*heroLayout, 1, kPanelFadeSeconds, kHeroesDelay);
+    GroupOf(buttonRefresh).SetAlpha(0);
+    Sequence(*this)
+        .Append(Tweens::MoveAnchoredAxis(Block(), 1, layoutPosHero->AnchoredPosition().y, kSlowSeconds))
+        .Append(Rise(genres, _genresY))
+        .Append(Rise(heroLayout, _heroLayoutY))
+        .OnComplete([this] {
+            DoLayoutFade(buttonRefresh->Owner(), 1, kButtonFadeSeconds);
+            SetShown(true, {status});
+        });
+}
+
+void UIHomeBattleView::ShowLoading() {
+    SetShown(true, {status});
+    statusInfo->SetText(i18n::_("home_match_loading", "加载中..."));
+    statusTip->SetText("");
+    if (_inLobbyRoom) return;
+    Block().SetAnchoredPosition(layoutPosMatch->AnchoredPosition());
+    PlayBattleBannerAnimation();
+}
+
+void UIHomeBattleView::PlayBattleBannerAnimation() {
+    if (_rejoinBanner) return;
+    _rejoinBanner = Instantiate(buttonRefresh->Owner(), Owner());
+    _rejoinBanner->name = "RejoinBanner";
+    _rejoinBanner->SetActive(true);
+    _rejoinBanner->SetSize({800, _rejoinBanner->Size().y});
+    auto& label = *_rejoinBanner->FindInChildren<UIText>();
+    label.SetText("home_rebattle", "有尚未结束的对局，正在返回中...");
+    label.SetFontSize(40);
+    label.SetAlpha(0.7f);
+    label.SetOutlineWidth(0);
+    auto& image = _rejoinBanner->Get<Image>();
+    UIUtils::SetUIGray(image);
+    image.raycastTarget = false;
+}
+
+void UIHomeBattleView::UpdateChatHubPosition() {
+    SetShown(IsShown(buttonmatch) || IsShown(btnReady), {chatHubuIHomeBattleView});
+}
+
+void UIHomeBattleView::ShowHomeBars(bool show) const {
+    Dispatch(EventConst::HomeSceneShowUserInfo, show);
+    Dispatch(EventConst::HomeSceneShowMenus, show);
+}
+
+Node& UIHomeBattleView::Block() const {
+    return *matchLayout->Parent();
+}
+
+void UIHomeBattleView::KillAllTweens() {
+    Tweens::KillAll();
+    ToptipManager::OnTweenKillAll();
+}
+
+void UIHomeBattleView::EnableButtonObject(ButtonObject& button, bool enable) {
+    UIUtils::SetUISprite(button.TargetImage, enable ? "yellow-btn" : "hui-btn");
+    if (const Ref<Node> pattern = button.Owner().Find("huawen")) {
+        for (const auto& image : pattern->FindAllInChildren<Image>()) {
+            image->SetColor(Color::FromRgba(enable ? 0xFFFFFF28 : 0xFFFFFF14));
+        }
+    }
+    button.EnableClick = enable;
+}
+
+void UIHomeBattleView::SetGray(Node& root, bool gray) {
+    for (const auto& image : root.FindAllInChildren<Image>(Search::IncludeInactive)) {
+        if (gray) {
+            UIUtils::SetUIGray(image);
+        } else {
+            image->SetMaterial(nullptr);
+        }
+    }
+}
+
+void UIHomeBattleView::DoLayoutFade(Node& layout, float fade, float time, float delay) {
+    auto& group = layout.GetOrAdd<CanvasGroup>();
+    group.SetAlpha(fade > 0.5f ? 0 : 1);
+    Tweens::Fade(group, fade, time).SetDelay(delay);
+}
+
+}  // namespace Yoln
