@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "battle/BattleComponents.h"
+#include "battle_ui/BattleUiComponents.h"
 #include "core/CoreComponents.h"
 #include "home/HomeComponents.h"
 #include "ui/UiComponents.h"
@@ -11,6 +12,7 @@ void RegisterGameComponents() {
     RegisterCoreComponents();
     RegisterBattleComponents();
     RegisterUiComponents();
+    RegisterBattleUiComponents();
     RegisterHomeComponents();
 }
 

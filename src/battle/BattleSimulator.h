@@ -125,6 +125,13 @@ public:
     /// What a loss of `cost` hit points really costs: nothing, if it is fatal and the player has a reversal to spend.
     int UserHasReverseTimes(UserVo& player, int cost);
 
+    // The scripted tutorial battle.
+
+    /// Goes on with the script once a turn's store has opened.
+    void GuideByNewTurn(int turnNum);
+    /// Points at the status bars.
+    void GuideShowStatusBarTip();
+
 private:
     using HeroRef = Ref<HeroComponent>;
     /// Puts an effect's template on the battlefield.

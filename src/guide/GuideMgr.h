@@ -4,6 +4,8 @@
 
 namespace Yoln {
 
+struct CardBase;
+
 /// The tutorial's controller. Its progress is kept with the account; the phase in force is kept here, for this run.
 class GuideMgr final : public MonoSingleton<GuideMgr> {
 public:
@@ -13,6 +15,10 @@ public:
     void SyncFromRoomType(int roomType);
     /// True only the first time that it is asked during the scripted battle.
     bool IsFirstShowStatusBarInBattle();
+    /// The player has tapped the frame that introduces the store.
+    void ShowYysxCardTip();
+    /// The store is about to send the purchase of that card.
+    void BuyACard(const CardBase& card);
 
     bool IsGuide = false;             ///< the scripted battle is on
     bool IsFirstBattle = false;       ///< the guided first match is on

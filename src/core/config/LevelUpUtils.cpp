@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "battle_ui/store/CardFrameAnimation.h"
 #include "core/config/ConfigMgr.h"
 
 namespace Yoln {
@@ -75,6 +76,11 @@ Color LevelUpUtils::GetCardQualityColor(int quality) {
         case Card::QUALITY_GOLD: return Color::FromRgba(0xFFD400FF);
         default: return Color::FromRgba(0xFFFFFFFF);
     }
+}
+
+void LevelUpUtils::PlayCardFrameAnimation(Node& frame, int starLevel) {
+    frame.SetActive(starLevel >= 2);
+    if (frame.IsActive()) frame.GetOrAdd<CardFrameAnimation>().Play(starLevel);
 }
 
 const DuanWei* LevelUpUtils::GetDuanweiForCrown(int crown) {

@@ -6,6 +6,10 @@
 #include "core/config/records/DuanWei.h"
 #include "engine/Math.h"
 
+namespace Yoln::Engine {
+class Node;
+}
+
 namespace Yoln {
 
 /// What it costs to raise heroes (stars 1 to 4) and cards (levels 1 to 6), and how their levels are shown.
@@ -21,6 +25,8 @@ struct LevelUpUtils {
     static std::string GetCardStarLevelBG(int starLevel);
     static int GetStarCountForStarLevel(int starLevel);
     static Card GetCardForLevel(const Card& card, int level) { return card.AtLevel(level); }
+    /// Plays the moving border of that level on the node's image; below level 2 it hides the node.
+    static void PlayCardFrameAnimation(Engine::Node& frame, int starLevel);
     static Engine::Color GetCardQualityColor(int quality);
 
     /// The rank tier of a crown count; null for a count below 0, which means unranked.

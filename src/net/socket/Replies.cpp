@@ -98,8 +98,11 @@ void HeroPoolReply::ParseFromSfsObject(const Sfs::Object& obj) {
 
 void UserReply::ParseFromSfsObject(const Sfs::Object& obj) {
     static const Wire::Table<UserReply> kTable{
-        Optional<&UserReply::success, OkText>("success"), Optional<&UserReply::user>("user"),
-        Optional<&UserReply::cardId>("cardId"),           Optional<&UserReply::refreshed>("refreshed"),
+        Optional<&UserReply::success, OkText>("success"),
+        Optional<&UserReply::verdict>("success"),
+        Optional<&UserReply::user>("user"),
+        Optional<&UserReply::cardId>("cardId"),
+        Optional<&UserReply::refreshed>("refreshed"),
         Optional<&UserReply::confId>("confId"),
     };
     kTable.Read(*this, obj);
@@ -116,6 +119,7 @@ void UserList::ParseFromSfsObject(const Sfs::Object& obj) {
 void EquipmentReply::ParseFromSfsObject(const Sfs::Object& obj) {
     static const Wire::Table<EquipmentReply> kTable{
         Optional<&EquipmentReply::success, OkText>("success"),
+        Optional<&EquipmentReply::verdict>("success"),
         Optional<&EquipmentReply::vo>("vo"),
     };
     kTable.Read(*this, obj);
@@ -125,6 +129,7 @@ void EquipmentReply::ParseFromSfsObject(const Sfs::Object& obj) {
 void EquipmentPoolReply::ParseFromSfsObject(const Sfs::Object& obj) {
     static const Wire::Table<EquipmentPoolReply> kTable{
         Optional<&EquipmentPoolReply::success, OkText>("success"),
+        Optional<&EquipmentPoolReply::verdict>("success"),
         Optional<&EquipmentPoolReply::pool>("pool"),
     };
     kTable.Read(*this, obj);

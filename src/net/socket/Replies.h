@@ -84,6 +84,7 @@ struct HeroPoolReply {
 /// A reply that carries the player's new state. `success` is true only with a `user`.
 struct UserReply {
     bool success = false;
+    std::string verdict;  ///< "success" as it was sent
     UserVoPtr user;
     // Only for a purchase.
     std::string cardId;
@@ -103,6 +104,7 @@ struct UserList {
 /// `success` is true only with a `vo`.
 struct EquipmentReply {
     bool success = false;
+    std::string verdict;  ///< "success" as it was sent
     EquipmentVoPtr vo;
 
     void ParseFromSfsObject(const Sfs::Object& obj);
@@ -110,6 +112,7 @@ struct EquipmentReply {
 
 struct EquipmentPoolReply {
     bool success = false;
+    std::string verdict;  ///< "success" as it was sent
     std::vector<std::string> pool;
 
     void ParseFromSfsObject(const Sfs::Object& obj);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cmath>
+#include <span>
+
+#include "core/Prelude.h"
+
+namespace Yoln {
+
+/// How full a bar is; empty when the maximum is not positive, as for a record that came without one.
+inline float FillOf(float value, float maximum) {
+    return maximum > 0 ? value / maximum : 0;
+}
+
+/// Hit points, mana or damage, with one decimal at most: "200", "133.3".
+inline std::string FormatAmount(float amount) {
+    return fmt::format("{}", std::round(static_cast<double>(amount) * 10) / 10 + 0.0);
+}
+
+/// Shows that many of a row of stars or pips, and hides the rest.
+inline void ShowFirst(std::span<const Ref<Node>> marks, int count) {
+    for (const Ref<Node>& mark : marks) mark->SetActive(count-- > 0);
+}
+
+}  // namespace Yoln
