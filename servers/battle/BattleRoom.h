@@ -142,8 +142,8 @@ private:
     void EndFight();
     void ApplyResult(const Pairing& pairing);
     void Lose(Player& loser, const Player& opponent, int opponentStreak);
-    /// Gives the lowest open places to these players, the worst to the one with the fewest hit points.
-    void Place(std::vector<Player*> players);
+    /// Gives the lowest open places to these players, the worst to the first.
+    void Place(const std::vector<Player*>& players);
     void Finish();
     void Forfeit(Player& player);
     Object AdmitDefeat(const std::string& userId, const Object& params);

@@ -94,9 +94,17 @@ void BattleRoom::BeginFight() {
 
 /// Results count only now: a record sent during the replay would have the client subtract a loss twice.
 void BattleRoom::EndFight() {
-    for (const Pairing& pairing : std::exchange(_pairings, {})) ApplyResult(pairing);
-    std::vector<Player*> fallen = Survivors();
-    std::erase_if(fallen, [](const Player* player) { return player->hp > 0; });
+    // Places go in the order in which clients saw the players fall, and they settle draws last.
+    std::ranges::stable_sort(_pairings, {}, [](const Pairing& pairing) {
+        return std::pair(!pairing.duel.winner, pairing.duel.actions.size());
+    });
+    std::vector<Player*> fallen;
+    for (const Pairing& pairing : std::exchange(_pairings, {})) {
+        ApplyResult(pairing);
+        for (Player* player : pairing.players) {
+            if (!player->isMirror && player->IsPlaying() && player->hp <= 0) fallen.push_back(player);
+        }
+    }
     Place(fallen);
 
     Object variables;
@@ -145,8 +153,7 @@ void BattleRoom::Lose(Player& loser, const Player& opponent, int opponentStreak)
     loser.streak = std::min(loser.streak, 0) - 1;
 }
 
-void BattleRoom::Place(std::vector<Player*> players) {
-    std::ranges::stable_sort(players, {}, &Player::hp);
+void BattleRoom::Place(const std::vector<Player*>& players) {
     for (Player* player : players) {
         player->place = static_cast<int>(Survivors().size());
         player->hp = std::max(player->hp, 0);

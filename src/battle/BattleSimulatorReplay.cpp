@@ -122,7 +122,7 @@ bool BattleSimulator::AddHistory(int turn, const Action& action, const HeroCompo
     if (duel == duels.end()) {
         const UserVoPtr opponent = QueryUser(from.Player()->Target);
         if (!opponent || !opponent->heroVo) return false;
-        duel = duels.insert(duel, {{action.HeroId, opponent->heroVo->Id}, {}});
+        duel = duels.insert(duel, HistoryMatches{{action.HeroId, opponent->heroVo->Id}, {}});
     }
     duel->HistoryItems.emplace_back(action, *from.Vo, target ? target->Vo.get() : nullptr);
     return true;
