@@ -150,8 +150,10 @@ TEST_F(ActorPartsTest, ABeamTravelsHoldsBetweenTheTwoAndFades) {
 }
 
 TEST_F(ActorPartsTest, BeamsAndBoltsGoWithTheBonesThatHoldThem) {
-    const Ref<Node> beam = Build(R"({"name": "Beam", "components": [{"type": "LineRenderer"}, {"type": "AoshuhongliuComponent"}]})");
-    const Ref<Node> bolt = Build(R"({"name": "Bolt", "components": [{"type": "LineRenderer"}, {"type": "LianSuoShanDianLighting"}]})");
+    const Ref<Node> beam =
+        Build(R"({"name": "Beam", "components": [{"type": "LineRenderer"}, {"type": "AoshuhongliuComponent"}]})");
+    const Ref<Node> bolt =
+        Build(R"({"name": "Bolt", "components": [{"type": "LineRenderer"}, {"type": "LianSuoShanDianLighting"}]})");
     Node& target = At({3, 1, 0});
     beam->Get<AoshuhongliuComponent>().Play(At({0, 1, 0}), target);
     bolt->Get<LianSuoShanDianLighting>().ShowEffect(At({0, 1, 0}), target);

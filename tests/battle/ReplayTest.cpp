@@ -53,33 +53,38 @@ TEST_F(ReplayTest, OneBattleFramePlaysInEachRenderedFrame) {
 TEST_F(ReplayTest, ActionsChangeTheRecords) {
     using enum ActionType;
     const auto& mana = Record(EventConst::UpdateMpStatusBarInBattle);
-    const auto buff = [](int level) { return Object{{"20", Object{{"0", "4"}, {"1", 0}, {"2", level}, {"3", false}}}}; };
+    const auto buff = [](int level) {
+        return Object{{"20", Object{{"0", "4"}, {"1", 0}, {"2", level}, {"3", false}}}};
+    };
     Join();
-    StartFight(Frames(60, {{1, {
-        Act(MpAdd, 0, 7, {{"12", 37.8f}}),
-        Act(MpModify, 1, 0, {{"12", 20.0f}}),
-        Hit(1, 0, 500),
-        Act(HpAdd, 0, 0, {{"10", 5000.0f}}),
-        Act(BuffDamage, 0, 1, {{"10", 700.0f}}),
-        Act(BuffLevelModify, 0, 1, buff(3)),
-        Act(BuffLevelModify, 0, 1, buff(2)),
-        Act(Dizzy, 1, 0),
-        Act(Disarmed, 0, 1),
-        Act(Silence, 0, 1),
-        Act(Attack, 1, 0),
-        Act(AddReviveTimes, 1, 1, {{"27", 2}}),
-        Act(AddPet, 0, 0, {{"38", "pet"}, {"10", 50.0f}}),
-        Act(HpUpperLimitModify, 0, 0, {{"40", "pet"}, {"10", 80.0f}}),
-        Act(BeHit, 1, 0, {{"40", "pet"}, {"10", 30.0f}}),
-        Act(SyncMark, 0, 0, {{"30", Object{{"0", "5"}, {"1", 9}, {"2", 10}}}}),
-        Act(CritModify, 0, 0, {{"35", 0.5f}, {"31", 77.0f}}),
-        Act(Transformation, 2, 2, {{"39", "fox"}, {"10", 1200.0f}, {"33", 0.3f}}),
-    }}}));
+    StartFight(Frames(60, {{1,
+                            {
+                                Act(MpAdd, 0, 7, {{"12", 37.8f}}),
+                                Act(MpModify, 1, 0, {{"12", 20.0f}}),
+                                Hit(1, 0, 500),
+                                Act(HpAdd, 0, 0, {{"10", 5000.0f}}),
+                                Act(BuffDamage, 0, 1, {{"10", 700.0f}}),
+                                Act(BuffLevelModify, 0, 1, buff(3)),
+                                Act(BuffLevelModify, 0, 1, buff(2)),
+                                Act(Dizzy, 1, 0),
+                                Act(Disarmed, 0, 1),
+                                Act(Silence, 0, 1),
+                                Act(Attack, 1, 0),
+                                Act(AddReviveTimes, 1, 1, {{"27", 2}}),
+                                Act(AddPet, 0, 0, {{"38", "pet"}, {"10", 50.0f}}),
+                                Act(HpUpperLimitModify, 0, 0, {{"40", "pet"}, {"10", 80.0f}}),
+                                Act(BeHit, 1, 0, {{"40", "pet"}, {"10", 30.0f}}),
+                                Act(SyncMark, 0, 0, {{"30", Object{{"0", "5"}, {"1", 9}, {"2", 10}}}}),
+                                Act(CritModify, 0, 0, {{"35", 0.5f}, {"31", 77.0f}}),
+                                Act(Transformation, 2, 2, {{"39", "fox"}, {"10", 1200.0f}, {"33", 0.3f}}),
+                            }}}));
 
     const HeroVo& mine = *HeroAt(0).Vo;
     const HeroVo& theirs = *HeroAt(1).Vo;
-    EXPECT_THAT(std::tie(mine.Hp, mine.Mp, mine.Dizzy, mine.Crit, mine.Ad, mine.PetLevel), FieldsAre(kHeroHp, 37, true, 0.5f, 77, 2));
-    EXPECT_THAT(std::tie(theirs.Hp, theirs.Mp, theirs.Disarmed, theirs.Silence, theirs.ReviveTimes), FieldsAre(700, 20, false, true, 2));
+    EXPECT_THAT(std::tie(mine.Hp, mine.Mp, mine.Dizzy, mine.Crit, mine.Ad, mine.PetLevel),
+                FieldsAre(kHeroHp, 37, true, 0.5f, 77, 2));
+    EXPECT_THAT(std::tie(theirs.Hp, theirs.Mp, theirs.Disarmed, theirs.Silence, theirs.ReviveTimes),
+                FieldsAre(700, 20, false, true, 2));
     ASSERT_THAT(theirs.Buffs, SizeIs(1));
     EXPECT_EQ(theirs.Buffs[0]->Level, 2);
     EXPECT_THAT(std::tie(mine.Pets.at(0)->Hp, mine.Pets.at(0)->HpOnStart), FieldsAre(30, 80));
@@ -91,16 +96,18 @@ TEST_F(ReplayTest, ActionsChangeTheRecords) {
 TEST_F(ReplayTest, AnActionThatNamesSomethingUnknownIsSkippedAndTheFightGoesOn) {
     using enum ActionType;
     Join();
-    Fight(Frames(3, {{1, {
-        Hit(7, 0, 0),
-        Hit(0, 7, 0),
-        Act(BeHit, 1, 0, {{"40", "no such pet"}}),
-        Act(BeHit, 1, 0, {{"29", 0}, {"16", "no such card"}}),
-        Act(BeHit, 1, 0, {{"29", 1}, {"16", "no such skill"}}),
-        Act(BuffLevelModify, 1, 0),
-        Act(SyncMark, 1, 0),
-        Act(static_cast<ActionType>(99), 1, 0),
-    }}, {2, {Hit(0, 1, 0)}}}));
+    Fight(Frames(3, {{1,
+                      {
+                          Hit(7, 0, 0),
+                          Hit(0, 7, 0),
+                          Act(BeHit, 1, 0, {{"40", "no such pet"}}),
+                          Act(BeHit, 1, 0, {{"29", 0}, {"16", "no such card"}}),
+                          Act(BeHit, 1, 0, {{"29", 1}, {"16", "no such skill"}}),
+                          Act(BuffLevelModify, 1, 0),
+                          Act(SyncMark, 1, 0),
+                          Act(static_cast<ActionType>(99), 1, 0),
+                      }},
+                     {2, {Hit(0, 1, 0)}}}));
 
     for (const char* lack : {"hero", "target", "pet", "card", "skill", "buff", "mark", "type"}) {
         EXPECT_TRUE(Logged(Log::Level::Error, fmt::format("unknown {}:", lack))) << lack;
@@ -202,7 +209,8 @@ TEST_F(ReplayTest, StreaksAreAnnouncedWithAVoiceThatQuitGivesBack) {
     Fight(Frames(1, {{1, {Hit(0, 1, 0)}}}));
     EXPECT_THAT(Toasts(), SizeIs(2));
     const auto loaded = [] {
-        return AAssetCache::InCache("audios/message/sanliansheng.sd") + AAssetCache::InCache("audios/message/shishen.sd");
+        return AAssetCache::InCache("audios/message/sanliansheng.sd") +
+               AAssetCache::InCache("audios/message/shishen.sd");
     };
     EXPECT_TRUE(WaitUntil([&] { return loaded() == 2; }));
     Wait(1);

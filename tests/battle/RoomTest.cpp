@@ -21,7 +21,8 @@ TEST_F(RoomTest, JoiningReadsTheRoomAndGivesEveryLivingPlayerAnActor) {
     const auto& synced = Record(EventConst::UserSynced);
     const Object feud{{"id", 1}, {"vs", Object{{UserId(0), UserId(1)}}}};
     Join({{"conf", Object{{"fps", 20}}},
-          {"extra", Array{Object{{"id", 2}, {"win", 1}, {"votes", 1}}, Object{{"id", 1}, {"win", 1}, {"votes", 2}, {"data", feud}}}}});
+          {"extra", Array{Object{{"id", 2}, {"win", 1}, {"votes", 1}},
+                          Object{{"id", 1}, {"win", 1}, {"votes", 2}, {"data", feud}}}}});
 
     EXPECT_EQ(Match().CreateAt, 1234);
     EXPECT_EQ(Match().RoomSize, 4);
@@ -139,8 +140,9 @@ TEST_F(RoomTest, QuittingInMidFightLeavesNothingBehindAndTheNextMatchStartsClean
     Wait(0.5);
     Join({{"conf", Object{{"fps", 20}}}, {"nextStepTime", In(30)}});
     Wait(1);
-    StartFight(Frames(600, {{2, {Act(ActionType::AddPet, 0, 0, {{"38", "pet"}, {"10", 5.0f}}),
-                                 Act(ActionType::BeHit, 0, 1, {{"10", 5.0f}, {"29", 0}, {"16", "c34"}})}}}));
+    StartFight(Frames(600, {{2,
+                             {Act(ActionType::AddPet, 0, 0, {{"38", "pet"}, {"10", 5.0f}}),
+                              Act(ActionType::BeHit, 0, 1, {{"10", 5.0f}, {"29", 0}, {"16", "c34"}})}}}));
     Wait(0.3);
     // These players' models are still loading when the match ends.
     Push("SelectHeroFinished", Player(4));
@@ -157,7 +159,8 @@ TEST_F(RoomTest, QuittingInMidFightLeavesNothingBehindAndTheNextMatchStartsClean
     EXPECT_THAT(Match().Histories, IsEmpty());
     EXPECT_EQ(Time::TargetFrameRate(), 30);
     EXPECT_FALSE(SfsMgr::Instance().IsConnected());
-    for (const char* archive : {"character/body_zhaoyun", "character/weapon_spear", "character/body_xuchu", "effects/sun"}) {
+    for (const char* archive :
+         {"character/body_zhaoyun", "character/weapon_spear", "character/body_xuchu", "effects/sun"}) {
         EXPECT_FALSE(AAssetCache::InCache(fmt::format("prefabs/{}.sd", archive))) << archive;
     }
 

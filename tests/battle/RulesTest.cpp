@@ -83,7 +83,8 @@ TEST_F(RulesTest, EnmityHoldsOneWayAndAModeWithoutItsDataActsOnNobody) {
 
 TEST_F(RulesTest, AMalformedActionOrFrameIsDroppedAlone) {
     const Sfs::Object sound{{"0", 2}, {"29", -1}, {"3", "unused"}};
-    const Array frames{Sfs::Object{{"0", 1}}, "junk", Sfs::Object{{"0", 3}, {"1", Array{Sfs::Object{{"0", 2}}, sound}}}};
+    const Array frames{Sfs::Object{{"0", 1}}, "junk",
+                       Sfs::Object{{"0", 3}, {"1", Array{Sfs::Object{{"0", 2}}, sound}}}};
     const std::vector<Frame> parsed = TurnFrames::Parse({{"frames", frames}});
     ASSERT_EQ(parsed.size(), 2u);
     ASSERT_EQ(parsed[1].Actions.size(), 1u);
@@ -100,7 +101,8 @@ TEST_F(RulesTest, TheLogTellsEachKindOfAction) {
     const std::pair<Sfs::Object, std::string> cases[] = {
         {{{"0", 2}}, "[赵云]攻击[张飞],造成42点物理伤害（30->0）"},
         {{{"0", 2}, {"1", true}, {"2", true}, {"13", true}}, "[张飞]闪避了来自[赵云]魔法伤害"},
-        {{{"0", 2}, {"1", true}, {"29", 0}, {"16", "c16"}}, "[赵云]" + trigger + "，攻击[张飞],触发暴击造成42点物理伤害（30->0）"},
+        {{{"0", 2}, {"1", true}, {"29", 0}, {"16", "c16"}},
+         "[赵云]" + trigger + "，攻击[张飞],触发暴击造成42点物理伤害（30->0）"},
         {{{"0", 2}, {"18", true}, {"14", true}}, "[赵云]反击[张飞],造成42点真实伤害（30->0）"},
         {{{"0", 2}, {"15", true}}, "[张飞]受到42点中毒伤害（30->0）"},
         {{{"0", 7}, {"10", 42.5f}}, "[赵云]回血12.5点"},

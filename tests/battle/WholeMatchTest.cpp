@@ -32,9 +32,11 @@ private:
 
 TEST_P(WholeMatchTest, TheClientWorksOutTheHitPointsStreaksAndPlacesThatTheServerThenSends) {
     servers.Shared().random = Servers::Random(GetParam().seed);
-    servers.Options().match = {.mode = GetParam().mode, .startingHp = 6, .startingMoney = 1500, .equipmentTurns = std::vector<int>()};
+    servers.Options().match = {
+        .mode = GetParam().mode, .startingHp = 6, .startingMoney = 1500, .equipmentTurns = std::vector<int>()};
     Servers::BattleServer& host = servers.Running().Battle();
-    const auto& room = host.StartMatch({.roomType = GetParam().roomType, .entrants = {Servers::Entrant::OfAccount(servers.Shared(), UserId(0))}});
+    const auto& room = host.StartMatch(
+        {.roomType = GetParam().roomType, .entrants = {Servers::Entrant::OfAccount(servers.Shared(), UserId(0))}});
     const Object directions = host.Directions(room);
     const auto& turns = Record(EventConst::TurnFinished);
     Match().JoinRoom(directions.Get<std::string>("server"), directions.Get<std::string>("roomName"));
@@ -42,10 +44,12 @@ TEST_P(WholeMatchTest, TheClientWorksOutTheHitPointsStreaksAndPlacesThatTheServe
     Scenes::Load("BattleScene");
 
     for (std::size_t turn = 1; !Match().IsBattleFinished(); ++turn) {
-        ASSERT_TRUE(WaitUntil([&] {
-            PlayAlong(room);
-            return turns.size() == turn;
-        }, 200));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                PlayAlong(room);
+                return turns.size() == turn;
+            },
+            200));
         ASSERT_EQ(room.CurrentPhase(), Servers::BattleRoom::Phase::Fighting) << "the replay ran late";
         std::map<std::string, UserVo> worked;
         for (const UserVoPtr& player : Match().UserVos()) worked.emplace(player->UserId, *player);
@@ -53,7 +57,8 @@ TEST_P(WholeMatchTest, TheClientWorksOutTheHitPointsStreaksAndPlacesThatTheServe
         ASSERT_TRUE(WaitUntil([&] { return room.CurrentPhase() != Servers::BattleRoom::Phase::Fighting; }));
         for (const Servers::Player& sent : room.Players()) {
             const UserVo& player = worked.at(sent.userId);
-            EXPECT_EQ(std::tuple(std::max(player.Hp, 0), player.WinningStreak, player.Order), std::tuple(sent.hp, sent.streak, sent.place))
+            EXPECT_EQ(std::tuple(std::max(player.Hp, 0), player.WinningStreak, player.Order),
+                      std::tuple(sent.hp, sent.streak, sent.place))
                 << sent.userId << " in turn " << turn;
         }
     }
@@ -63,7 +68,8 @@ TEST_P(WholeMatchTest, TheClientWorksOutTheHitPointsStreaksAndPlacesThatTheServe
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, WholeMatchTest,
-                         ::testing::Values(Setting{1, "FourBuild", 8}, Setting{2, "SixBuild", 1}, Setting{3, "EightBuild", 3}),
+                         ::testing::Values(Setting{1, "FourBuild", 8}, Setting{2, "SixBuild", 1},
+                                           Setting{3, "EightBuild", 3}),
                          [](const auto& setting) { return setting.param.roomType; });
 
 }  // namespace

@@ -20,15 +20,19 @@ Sfs::Object With(Sfs::Object object, const Sfs::Object& changes) {
 class ScriptedRoom final : public Servers::Room {
 public:
     explicit ScriptedRoom(const std::vector<Sfs::Object>& players) : Room(kRoomName, "SIMULATE", 8), _players(players) {
-        for (const char* command : {"Cmd_CreateUser", "Cmd_UsersSync", "Cmd_UserSync"}) On(command, &ScriptedRoom::Tell);
+        for (const char* command : {"Cmd_CreateUser", "Cmd_UsersSync", "Cmd_UserSync"})
+            On(command, &ScriptedRoom::Tell);
     }
 
     using Room::SetVariables;
 
 private:
     Sfs::Object Tell(const std::string&, const Sfs::Object&) {
-        return {{"success", "ok"}, {"genresValid", Sfs::Array{"g1", "g2"}}, {"genresInvalid", Sfs::Array{"g3"}},
-                {"users", Sfs::Array::From(_players)}, {"user", _players.front()}};
+        return {{"success", "ok"},
+                {"genresValid", Sfs::Array{"g1", "g2"}},
+                {"genresInvalid", Sfs::Array{"g3"}},
+                {"users", Sfs::Array::From(_players)},
+                {"user", _players.front()}};
     }
 
     const std::vector<Sfs::Object>& _players;
@@ -91,8 +95,15 @@ UserVo& MatchTest::UserAt(int seat) const {
 
 Sfs::Object MatchTest::Player(int seat, const Object& changes, const Object& heroChanges) const {
     const Object hero{{"0", HeroId(seat)}, {"1", fmt::format("h{}", seat + 1)}, {"2", kHeroHp}, {"18", kHeroHp}};
-    return With({{"0", UserId(seat)}, {"1", fmt::format("Player{}", seat)}, {"2", ""}, {"23", "senlin"},
-                 {"4", With(hero, heroChanges)}, {"5", UserId(seat ^ 1)}, {"6", seat}, {"7", seat % 2 == 0}, {"8", kPlayerHp}},
+    return With({{"0", UserId(seat)},
+                 {"1", fmt::format("Player{}", seat)},
+                 {"2", ""},
+                 {"23", "senlin"},
+                 {"4", With(hero, heroChanges)},
+                 {"5", UserId(seat ^ 1)},
+                 {"6", seat},
+                 {"7", seat % 2 == 0},
+                 {"8", kPlayerHp}},
                 changes);
 }
 
@@ -120,8 +131,14 @@ double MatchTest::In(int seconds) const {
 
 void MatchTest::Join(const Object& variables) {
     const char* unlock = players.size() > 6 ? "EightBuild" : players.size() > 4 ? "SixBuild" : "FourBuild";
-    _script->room.SetVariables(With({{"roomType", 0}, {"createAt", 1234.9}, {"turn", 1}, {"nextStepTime", 0.0},
-                                     {"status", "Ready"}, {"extra", Array()}, {"unlock", unlock}}, variables));
+    _script->room.SetVariables(With({{"roomType", 0},
+                                     {"createAt", 1234.9},
+                                     {"turn", 1},
+                                     {"nextStepTime", 0.0},
+                                     {"status", "Ready"},
+                                     {"extra", Array()},
+                                     {"unlock", unlock}},
+                                    variables));
     const auto& joined = Record(EventConst::BattleRoomJoined);
     Match().JoinRoom(_script->Description(), kRoomName);
     if (!WaitUntil([&] { return !joined.empty(); })) throw std::runtime_error("the room was not joined");
