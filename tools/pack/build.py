@@ -2,7 +2,6 @@
 
 import json
 import os
-import re
 from concurrent.futures import ProcessPoolExecutor
 from functools import partial
 
@@ -85,14 +84,9 @@ def _unmet_needs(links):
     defined = set()
     for file, archive in links.items():
         defined.update(archive["defines"], (asset_symbol(file, asset) for asset in archive["assets"]))
-    unmet = [
+    return [
         f"{where}: there is no {symbol}"
         for archive in links.values()
         for symbol, where in archive["needs"]
         if symbol not in defined
     ]
-    # The game runs without a model, effect, arena or sound that a table names.
-    tolerated = [need for need in unmet if re.match(r"content/tables/.* in (prefabs|audios)/", need)]
-    if tolerated:
-        print(f"warning: {tolerated[0]} (and {len(tolerated) - 1} more models, effects and sounds)")
-    return [need for need in unmet if need not in tolerated]

@@ -1,5 +1,6 @@
 """Draws one sprite: an SVG file, or an entry that fills in a shape of content/shapes/."""
 
+import base64
 import io
 import json
 import re
@@ -10,6 +11,7 @@ from xml.etree import ElementTree
 from PIL import Image, PngImagePlugin
 
 from . import documents, programs
+from .modelling import portraits, recipes
 from .sources import CONTENT, PACKAGE, ContentError, label
 from .steps import Step
 
@@ -43,6 +45,8 @@ def _frames(name, entry):
 def plan_entry(entry, icon_size, where):
     values = dict(entry)
     shape = values.pop("shape", None)
+    if "model" in values:
+        return _plan_portrait({"size": icon_size} | values, where)
     if shape is None:
         kind = next((kind for kind in _ICON_SETS if kind in values), None)
         if kind is None:
@@ -55,6 +59,22 @@ def plan_entry(entry, icon_size, where):
     if "ground" in values:
         values = _ground(values.pop("ground"), where) | values
     return Step(draw, (path, values, where), reads=[PACKAGE / "package-lock.json"])
+
+
+def _plan_portrait(values, where):
+    name = values.pop("model")
+    if name not in _models():
+        raise ContentError(f'{where}: there is no model "{name}"')
+    figure = Step(portraits.draw, (name, _models()[name][0]), reads=recipes.piece_files())
+    values = _ground(values.pop("ground", "blue"), where) | values
+    return Step(draw_portrait, (CONTENT / "shapes/portrait.svg", values, where), parts={"figure": figure})
+
+
+def draw_portrait(parts, path, values, where):
+    return draw(path, values | {"figure": base64.b64encode(parts["figure"]).decode()}, where)
+
+
+_models = cache(recipes.models)
 
 
 @cache

@@ -1,0 +1,1 @@
+"""Low-polygon models from the recipes in content/models/; see docs/content.md."""
