@@ -1,0 +1,192 @@
+#include "battle_ui/bubbles/BubblesMgr.h"
+
+#include <algorithm>
+
+#include "battle/actors/HeroComponent.h"
+#include "battle/vos/Action.h"
+#include "battle_ui/bubbles/BubbleFollowed.h"
+#include "battle_ui/bubbles/BubblePetComponent.h"
+#include "battle_ui/bubbles/BubbleStyle.h"
+#include "battle_ui/bubbles/OverWorld.h"
+#include "core/R.h"
+#include "core/events/EventMgr.h"
+#include "core/util/ColorHelper.h"
+#include "core/util/CoroutineHelper.h"
+#include "engine/anim/Tween.h"
+#include "engine/scene/Random.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/util/UIUtils.h"
+
+namespace Yoln {
+
+namespace {
+
+constexpr int kBudgetMilliseconds = 50;
+constexpr int kCanvasSearchDepth = 100;
+constexpr float kDriftSeconds = 1;
+constexpr float kFadeInSeconds = 0.5f;
+constexpr float kFadeOutSeconds = 0.3f;
+constexpr float kPlainLift = 50;
+constexpr float kGainOpacity = 0.8f;
+constexpr std::uint32_t kDianColor = 0xFF88C8FF;
+
+/// To either side, and down.
+Vec2 RandomFall() {
+    return {Random::Range(-100, 100), -Random::Range(55, 80)};
+}
+
+}  // namespace
+
+struct BubblesMgr::Label {
+    std::string text;
+    std::string icon;
+    std::uint32_t color;
+    int fontSize;
+    FontPtr font;
+    Vec2 origin;
+    Vec2 drift = RandomFall();
+    float opacity = 1;
+};
+
+void BubblesMgr::Describe(Fields<BubblesMgr>& fields) {
+    fields.Add("m_number", &BubblesMgr::m_number)
+        .Add("m_nameTag", &BubblesMgr::m_nameTag)
+        .Add("m_petBar", &BubblesMgr::m_petBar)
+        .Add("_font", &BubblesMgr::_font)
+        .Add("_fontC", &BubblesMgr::_fontC);
+}
+
+void BubblesMgr::OnCreate() {
+    _poolRt = Node::Create("BubblesPool", Owner());
+    _poolRt->Stretch();
+    _rootCanvas = UIHelper::FindRootCanvas(Owner(), kCanvasSearchDepth);
+
+    Listen(EventConst::NewBubble, *this, [this](const BubbleData& bd) {
+        if (bd.ActionData && BubbleStyle::CanNewBubble(*bd.ActionData)) _bubbleQueue.push_back(bd);
+    });
+    Listen(EventConst::AddBubbleFollowed, *this, [this](Ref<HeroComponent> hero) { AddNameTag(hero); });
+    Listen(EventConst::AddBubblePet, *this, [this](const PetAdded& added) { AddPetBar(added); });
+    Listen(EventConst::UpdateStatus, *this, [this](R::BattleStatus status) {
+        if (status != R::BattleStatus::Ready) return;
+        for (const Ref<BubbleComponent>& bubble : _bubblesPool) Despawn(*bubble);
+    });
+}
+
+void BubblesMgr::OnStart() {
+    RestartRoutine(ReadBubbleQueue(), "ReadBubbleQueue");
+}
+
+void BubblesMgr::OnDestroy() {
+    UnlistenAll(*this);
+}
+
+Routine BubblesMgr::ReadBubbleQueue() {
+    while (true) {
+        co_await EndOfFrame();
+        CoroutineHelper::StartTimer();
+        while (!_bubbleQueue.empty() && !CoroutineHelper::CheckIfPassed(kBudgetMilliseconds)) {
+            NewBubble(_bubbleQueue.front());
+            _bubbleQueue.pop_front();
+        }
+    }
+}
+
+void BubblesMgr::NewBubble(const BubbleData& bd) {
+    const Action& action = *bd.ActionData;
+    Label label{.text = BubbleStyle::ParseMsg(action),
+                .icon = BubbleStyle::ParseIcon(action),
+                .color = BubbleStyle::ParseColor(action),
+                .fontSize = BubbleStyle::ParseFontSize(action),
+                .font = ParseFont(bd),
+                .origin = OverWorld(*_rootCanvas, bd.WorldCamera, bd.WorldPos)};
+    // Plain numbers rise, clear of the special ones.
+    if (label.icon.empty() && !action.IsMissing) {
+        label.origin.y += kPlainLift;
+        label.drift.y *= -2;
+    }
+    if (action.Type == ActionType::HpAdd || action.Type == ActionType::MpModify) {
+        label.drift.y /= 2;
+        label.opacity = kGainOpacity;
+    }
+    Launch(label);
+    NewDianBubble(bd);
+}
+
+void BubblesMgr::NewDianBubble(const BubbleData& bd) {
+    const Action& action = *bd.ActionData;
+    if (!BubbleStyle::HasDian(action)) return;
+    Launch({.text = BubbleStyle::ParseDianMsg(action),
+            .icon = "dian",
+            .color = kDianColor,
+            .fontSize = BubbleStyle::ParseFontSize(action),
+            .font = _fontC,
+            .origin = OverWorld(*_rootCanvas, bd.WorldCamera, bd.WorldPos)});
+}
+
+const FontPtr& BubblesMgr::ParseFont(const BubbleData& bd) const {
+    return bd.ActionData->IgnoreDmg ? _font : _fontC;
+}
+
+void BubblesMgr::Launch(const Label& label) {
+    BubbleComponent& bubble = Spawn();
+    Node& node = bubble.Owner();
+    node.SetLocalScale(1);
+    node.SetAnchoredPosition(label.origin);
+
+    const Ref<Image> icon = node.Get<Image>("Icon");
+    icon->Owner().SetActive(false);
+    if (!label.icon.empty()) UIUtils::SetUISprite(icon, label.icon, {}, [icon] { icon->SetNativeSize(); });
+    auto& value = node.Get<Text>("Value");
+    value.SetText(label.text);
+    value.SetColor(ColorHelper::HexToColor(label.color));
+    value.SetFontSize(label.fontSize);
+    value.SetFont(label.font);
+
+    // Fading the group, unlike the graphics' colours, rebuilds no mesh.
+    auto& group = node.Get<CanvasGroup>();
+    group.SetAlpha(0);
+    Sequence(bubble)
+        .Append(Tweens::MoveAnchored(node, label.origin + label.drift, kDriftSeconds).SetEase(Ease::OutQuart))
+        .Join(Tweens::Fade(group, label.opacity, kFadeInSeconds))
+        .Append(Tweens::Fade(group, 0, kFadeOutSeconds))
+        .OnComplete([&bubble] { Despawn(bubble); });
+}
+
+BubbleComponent& BubblesMgr::Spawn() {
+    auto free = std::ranges::find_if(_bubblesPool, [](Ref<BubbleComponent> bubble) { return !bubble->Spawned; });
+    if (free == _bubblesPool.end()) {
+        Node& copy = Instantiate(*m_number, _poolRt);
+        copy.name = fmt::format("{0}_{1}", m_number->name, _bubblesPool.size());
+        copy.SetActive(true);
+        free = _bubblesPool.emplace(free, copy.Add<BubbleComponent>());
+    }
+    (*free)->Spawned = true;
+    return **free;
+}
+
+void BubblesMgr::Despawn(BubbleComponent& bubble) {
+    // A label that is freed early must not be freed again in the middle of its next use.
+    Tweens::Kill(bubble);
+    bubble.Owner().SetLocalScale(0);
+    bubble.Spawned = false;
+}
+
+void BubblesMgr::AddNameTag(Ref<HeroComponent> hero) {
+    if (!hero || hero->bubble) return;
+    Node& tag = Instantiate(*m_nameTag, Owner());
+    tag.Get<BubbleFollowed>().SetHero(*hero, _rootCanvas);
+    tag.SetActive(true);
+    _poolRt->MoveToFront();
+}
+
+void BubblesMgr::AddPetBar(const PetAdded& added) {
+    if (!added.pet || !added.petVo) return;
+    Node& bar = Instantiate(*m_petBar, Owner());
+    bar.SetActive(true);
+    bar.Get<BubblePetComponent>().SetHero(*added.pet, added.petVo, _rootCanvas);
+    _poolRt->MoveToFront();
+}
+
+}  // namespace Yoln
