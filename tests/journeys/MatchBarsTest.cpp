@@ -1,0 +1,259 @@
+#include <algorithm>
+
+#include "battle/BattleSimulator.h"
+#include "battle/Battlefield.h"
+#include "battle/scene/BattleSceneComponent.h"
+#include "battle_ui/bubbles/BubblesMgr.h"
+#include "core/config/ConfigMgr.h"
+#include "core/config/ModeConst.h"
+#include "core/config/records/Card.h"
+#include "core/config/records/Equipment.h"
+#include "core/config/records/Genre.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "servers/battle/BattleRoom.h"
+#include "servers/battle/BattleServer.h"
+#include "support/game/Journey.h"
+
+namespace Yoln::Testing {
+namespace {
+
+using R::BattleStatus;
+
+constexpr double kLongestPhaseSeconds = 60;
+constexpr int kUneventfulMode = 6;
+
+class MatchBarsJourney : public Journey {
+protected:
+    MatchBarsJourney() { Rules().mode = kUneventfulMode; }
+
+    Servers::MatchOverrides& Rules() { return servers.Options().match; }
+    Servers::Player& OnServer() { return servers.Running().Battle().RoomOf(userId)->PlayerOf(userId); }
+    static BattleSimulator& Match() { return BattleSimulator::Instance(); }
+    static UserVo& Me() { return *Match().MyUser(); }
+
+    void EnterAndAwaitModePopup() {
+        GoHome();
+        EnterMatch();
+        AwaitShown("UIModeView/Panel");
+    }
+
+    void EnterStore() {
+        EnterAndAwaitModePopup();
+        Tap("UIModeView/Panel");
+        Await([] { return !Find("UIModeView"); });
+    }
+
+    void AwaitStatus(BattleStatus status) {
+        Await([status] { return Match().Status() == status; }, kLongestPhaseSeconds);
+    }
+
+    void AwaitText(const std::string& path, const std::string& text) {
+        EXPECT_TRUE(WaitUntil([&] { return Find(path) && TextOf(path) == text; })) << path << " is not " << text;
+    }
+
+    /// Buys the card in that slot, from 1.
+    const Card& Buy(int slot) {
+        const CardBasePtr card = Me().CardPool.at(slot - 1);
+        const int money = Me().Money;
+        Tap(fmt::format("UIStoreView/Card{}", slot));
+        Await([&] { return Me().Money != money; });
+        return *ConfigMgr::Instance().Get<Card>(card->ConfId);
+    }
+
+    void TapGenre(const std::string& genreId) {
+        const auto genre = std::ranges::find(Me().Genres, genreId, &GenreVo::Id);
+        Tap(fmt::format("Genres/Items/Template[{}]", genre - Me().Genres.begin()));
+        // The blur is made from drawn frames.
+        for (int frame = 0; frame < 10 && !Find("GenreView"); ++frame) Step(true);
+        Wait(0.3);
+    }
+
+    static std::string Names() {
+        return TextOf("UIStoreView/Card1/Name") + TextOf("UIStoreView/Card2/Name") + TextOf("UIStoreView/Card3/Name");
+    }
+};
+
+constexpr const char* kMoney = "Bottom/Money/Price";
+
+TEST_F(MatchBarsJourney, BuysRefreshesAndKeepsALockedPool) {
+    Rules().startingMoney = 1050;
+    EnterStore();
+    EXPECT_EQ(TextOf("Top/Turn"), "第 1 回合");
+    EXPECT_EQ(TextOf("UIStoreView/Odds/Blue"), "100%");
+    EXPECT_FALSE(IsShown("Money/Hint"));
+    const int money = OnServer().money;
+    EXPECT_EQ(TextOf(kMoney), std::to_string(money));
+
+    const int price = Buy(1).Price();
+    AwaitText(kMoney, std::to_string(money - price));
+    EXPECT_TRUE(IsShown("Card1/Sold"));
+    EXPECT_TRUE(OnServer().offers[0].sold);
+    Tap("UIStoreView/Card1");
+    Wait(0.3);
+    EXPECT_EQ(servers.RequestCount("Cmd_BuyCard"), 1);
+    Shot("store");
+
+    OnServer().genreExp[Me().Genres.back()->Id] = 10;
+    OnServer().fighter.genres[Me().Genres.back()->Id] = 3;
+    Tap("UIStoreView/Refresh");
+    AwaitText(kMoney, std::to_string(money - price - 20));
+    EXPECT_FALSE(IsShown("Card1/Sold"));
+    EXPECT_EQ(TextOf("UIStoreView/Odds/Gold"), "0.5%");
+
+    Tap(kMoney);
+    AwaitText("UIEarnView/Amount", std::to_string(std::min(OnServer().money / 100, 10) * 10));
+    Wait(0.3);
+    Shot("interest");
+    Tap("UIEarnView/Close");
+
+    Tap("UIStoreView/Lock");
+    Await([&] { return OnServer().offersLocked; });
+    EXPECT_EQ(TextOf("UIStoreView/Lock"), "解锁");
+    Shot("store-locked");
+    const std::string locked = Names();
+    Tap("ReadyPlace/Ready");
+    EXPECT_FALSE(IsShown("ReadyPlace/Ready"));
+    Tap("StoreTab");
+    EXPECT_FALSE(IsShown("UIStoreView"));
+
+    AwaitStatus(BattleStatus::Battle);
+    AwaitStatus(BattleStatus::Ready);
+    AwaitText(kMoney, std::to_string(OnServer().money));
+    EXPECT_EQ(Names(), locked);
+    EXPECT_TRUE(IsShown("ReadyPlace/Ready"));
+    EXPECT_FALSE(IsShown("StatusBar/Group"));
+}
+
+TEST_F(MatchBarsJourney, RefusalsLeaveTheStoreUsable) {
+    EnterStore();
+    servers.RefuseNext("Cmd_BuyCard");
+    Tap("UIStoreView/Card2");
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("Card2/Sold"));
+    Buy(2);
+
+    servers.RefuseNext("Cmd_RefreshCardPool");
+    Tap("UIStoreView/Refresh");
+    Await([&] { return Logged(Log::Level::Error, "Refresh card pool: "); });
+
+    Me().Money = 19;
+    Tap("UIStoreView/Card1");
+    Tap("UIStoreView/Refresh");
+    Wait(0.3);
+    EXPECT_EQ(servers.RequestCount("Cmd_BuyCard"), 2);
+    EXPECT_EQ(servers.RequestCount("Cmd_RefreshCardPool"), 1);
+}
+
+TEST_F(MatchBarsJourney, ShowsTheCardsOfAGenreOverTheBlur) {
+    EnterStore();
+    const Card& card = Buy(1);
+    const std::string genreId = card.Genre().front();
+    TapGenre(genreId);
+    EXPECT_EQ(TextOf("GenreView/Header/Name"), ConfigMgr::Instance().Get<Genre>(genreId)->Name());
+    EXPECT_EQ(TextOf("GenreView/CardInGenre/Name"), card.Name());
+    Shot("genre");
+
+    TapGenre((*std::ranges::find_if(Me().Genres, [](const GenreVoPtr& genre) { return genre->Exp == 0; }))->Id);
+    EXPECT_FALSE(Find("GenreView/CardInGenre"));
+    EXPECT_TRUE(IsShown("GenreView/Empty"));
+    Shot("genre-empty");
+
+    Tap("MatchTab");
+    AwaitShown("UIUsersInBattleView/Player");
+    EXPECT_FALSE(IsShown("GenreView"));
+    EXPECT_FALSE(IsShown("UIStoreView"));
+    Wait(0.3);
+    Shot("players-buying");
+}
+
+TEST_F(MatchBarsJourney, FollowsItsOwnDuelAndThenAnother) {
+    SignUp();
+    servers.UnlockRoomSize(userId, 8);
+    EnterStore();
+    Buy(1);
+    Tap("ReadyPlace/Ready");
+    AwaitShown("StatusBar/Group", kLongestPhaseSeconds);
+    Await([] { return Me().heroVo->Hp < Me().heroVo->HpOnStart * 0.8f && IsShown("BubblesPool/Value"); });
+    Wait(0.3);
+    EXPECT_TRUE(TextOf("StatusBar/Right/Figures").find(fmt::format("/{}\n", Me().heroVo->HpOnStart)) !=
+                std::string::npos);
+    EXPECT_NE(TextOf("Bubbles").find(Match().QueryUser(Me().Target)->NickName), std::string::npos);
+    Shot("fight");
+
+    Tap("MatchTab");
+    AwaitShown("UIUsersInBattleView/Player");
+    EXPECT_EQ(FindAll("UIUsersInBattleView/Player").size(), 8u);
+    EXPECT_EQ(FindAll("UIUsersInBattleView/Marker").size(), 4u);
+    const UserVoPtr visitor = *std::ranges::find_if(Match().UserVos(), [&](const UserVoPtr& player) {
+        return !player->HomeCourt && player->UserId != userId && player->Target != userId;
+    });
+    const auto rows = FindAll("UIUsersInBattleView/Player");
+    Tap(*std::ranges::find(rows, visitor->NickName, [](Ref<Node> row) { return TextOf(row->Child("Name")); }));
+    Steps(2);
+    const int host = Match().QueryUser(visitor->Target)->HomeIndex;
+    EXPECT_EQ(BattleSceneComponent::Instance()->WorldCamera->Owner().Position().x, Battlefield::Home(host).x);
+    EXPECT_NE(TextOf("StatusBar/Left/Figures").find(fmt::format("/{}\n", visitor->heroVo->HpOnStart)),
+              std::string::npos);
+    Shot("players");
+
+    AwaitShown("UIUsersInBattleView/Lost", kLongestPhaseSeconds);
+    Shot("players-result");
+}
+
+TEST_F(MatchBarsJourney, PicksEquipmentAfterOneRefreshOrRunsOutOfTime) {
+    Rules().equipmentTurns = {2, 3};
+    EnterStore();
+    Tap("ReadyPlace/Ready");
+    AwaitShown("UIEquipmentView/Item", kLongestPhaseSeconds);
+    EXPECT_EQ(FindAll("UIEquipmentView/Item").size(), 3u);
+    Tap("UIEquipmentView/Refresh");
+    AwaitText("UIEquipmentView/Refresh/Left", "(0/1)");
+    Tap("UIEquipmentView/Refresh");
+    Shot("equipment");
+
+    const std::string offered = OnServer().equipmentPool.at(1);
+    Tap("UIEquipmentView/Item[1]");
+    Await([] { return !Find("UIEquipmentView") && IsShown("UIStoreView"); });
+    EXPECT_EQ(servers.RequestCount("Cmd_RefreshEquipmentPool"), 1);
+    ASSERT_EQ(Me().heroVo->Equipments.size(), 1u);
+    EXPECT_EQ(Me().heroVo->Equipments[0]->ConfId, offered);
+
+    Tap("ReadyPlace/Ready");
+    AwaitShown("UIEquipmentView/Item", kLongestPhaseSeconds);
+    Await([] { return !Find("UIEquipmentView") && IsShown("UIStoreView"); }, kLongestPhaseSeconds);
+}
+
+struct ModeCase {
+    int id;
+    const char* personalLine;  // a part of it; null for none
+};
+
+class ModePopupJourney : public MatchBarsJourney, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ModePopupJourney, TellsThePlayerTheirPartInTheMode) {
+    const ModeCase mode = GetParam();
+    Rules().mode = mode.id;
+    EnterAndAwaitModePopup();
+    EXPECT_TRUE(IsShown("UIStoreView"));
+    EXPECT_EQ(TextOf("UIModeView/Mode/Name"), ModeConst::GetMode(mode.id).name);
+    ASSERT_EQ(IsShown("UIModeView/Personal"), mode.personalLine != nullptr);
+    if (mode.personalLine) {
+        EXPECT_NE(TextOf("UIModeView/Personal").find(mode.personalLine), std::string::npos);
+    }
+
+    // The touch starts the closing slide, and its release opens the popup again.
+    Tap("Top/Mode");
+    Wait(1);
+    Shot(fmt::format("mode-{}", mode.id));
+    EXPECT_TRUE(IsShown("UIModeView/Panel"));
+    Await([] { return !Find("UIModeView"); }, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModePopupJourney,
+                         ::testing::Values(ModeCase{0, ":"}, ModeCase{1, "死敌: "}, ModeCase{2, "本局身份: "},
+                                           ModeCase{5, nullptr}, ModeCase{7, "幸运流派:"}),
+                         [](const auto& mode) { return std::to_string(mode.param.id); });
+
+}  // namespace
+}  // namespace Yoln::Testing
