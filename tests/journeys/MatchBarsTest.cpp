@@ -2,12 +2,14 @@
 
 #include "battle/BattleSimulator.h"
 #include "battle/Battlefield.h"
+#include "battle/actors/HeroComponent.h"
+#include "battle/extra/ExtraModes.h"
 #include "battle/scene/BattleSceneComponent.h"
-#include "battle_ui/bubbles/BubblesMgr.h"
+#include "battle/vos/BubbleData.h"
 #include "core/config/ConfigMgr.h"
 #include "core/config/ModeConst.h"
 #include "core/config/records/Card.h"
-#include "core/config/records/Equipment.h"
+#include "core/events/EventMgr.h"
 #include "core/config/records/Genre.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -222,6 +224,58 @@ TEST_F(MatchBarsJourney, PicksEquipmentAfterOneRefreshOrRunsOutOfTime) {
     Tap("ReadyPlace/Ready");
     AwaitShown("UIEquipmentView/Item", kLongestPhaseSeconds);
     Await([] { return !Find("UIEquipmentView") && IsShown("UIStoreView"); }, kLongestPhaseSeconds);
+}
+
+TEST_F(MatchBarsJourney, AStormOfNumbersStaysWithinAHundredDrawCalls) {
+    EnterStore();
+    Tap("ReadyPlace/Ready");
+    AwaitShown("StatusBar/Group", kLongestPhaseSeconds);
+    const Vec3 target = Match().QueryHeroByUserId(userId)->Owner().Position();
+    for (int frame = 0; frame < 45; ++frame) {
+        const auto hit = std::make_shared<Action>();
+        hit->Type = ActionType::BeHit;
+        hit->OriHp = 100.0f + static_cast<float>(frame);
+        hit->IsCrit = frame % 2 == 0;
+        hit->DianDamage = 12;
+        Dispatch(EventConst::NewBubble, {hit, BattleSceneComponent::Instance()->WorldCamera, target});
+        Step();
+    }
+    Step(true);
+    EXPECT_LE(Renderer::DrawCalls(), 100);
+    std::printf("CALLS %d labels %d\n", Renderer::DrawCalls(), Find("BubblesPool")->ChildCount());
+}
+
+TEST_F(MatchBarsJourney, RejoinsAFightWithThePlayerListOpen) {
+    EnterStore();
+    const std::string genreId = Buy(1).Genre().front();
+    Tap("ReadyPlace/Ready");
+    AwaitStatus(BattleStatus::Battle);
+    Restart();
+    LogIn();
+    DismissNotices();
+    AwaitShown("UIUsersInBattleView/Player", kLongestPhaseSeconds);
+    AwaitShown("StatusBar/Group");
+    EXPECT_EQ(TextOf(kMoney), std::to_string(OnServer().money));
+    EXPECT_FALSE(IsShown("ReadyPlace/Ready"));
+    Wait(0.5);
+    Shot("players-rejoined");
+    TapGenre(genreId);
+    EXPECT_TRUE(IsShown("GenreView/CardInGenre"));
+}
+
+TEST_F(MatchBarsJourney, AnnouncesTheAwardOfALuckyCardOnly) {
+    Rules().mode = 7;
+    Rules().startingMoney = 5000;
+    EnterStore();
+    const std::string lucky = Match().ExtraAs<Extra7>()->QueryLuckyGenre(userId).value();
+    const auto announced = [] { return Find("Toptip") && TextOf("ToptipManager").find("幸运") != std::string::npos; };
+    for (int purchases = 0; purchases < 40; ++purchases) {
+        if (Buy(1).HasGenre(lucky)) return Await(announced, 5);
+        EXPECT_FALSE(announced());
+        Tap("UIStoreView/Refresh");
+        Await([] { return !IsShown("Card1/Sold"); });
+    }
+    FAIL() << "the store never offered the lucky genre";
 }
 
 struct ModeCase {

@@ -1,0 +1,184 @@
+#include "battle/actors/HeroComponent.h"
+#include "battle/vos/BubbleData.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/game/MatchTest.h"
+
+namespace Yoln::Testing {
+namespace {
+
+/// The main interface over a scripted room, in which the local player is on the right.
+class MainUITest : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        Join({{"turn", 2}});
+        Scenes::Load("BattleScene");
+        ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Find("MainUI")); }));
+    }
+
+    void StartQuietFight() {
+        StartFight(Frames(3000));
+        ASSERT_TRUE(WaitUntil([] { return IsShown("StatusBar/Group"); }));
+    }
+
+    template <class Payload>
+    void Send(Event<Payload> event, std::type_identity_t<Payload> payload) {
+        Dispatch(event, std::move(payload));
+        Step();
+    }
+
+    void Watch(int home) {
+        Match().SetCurrentViewBattleIndex(home);
+        Dispatch(EventConst::ViewBattleByHomeIndex);
+        Step();
+    }
+
+    void SendHit() {
+        const auto hit = std::make_shared<Action>();
+        hit->Type = ActionType::BeHit;
+        hit->OriHp = 50;
+        Send(EventConst::NewBubble, {hit, {}, {}});
+        Step();
+    }
+
+    static float FillAt(std::string_view path) { return Find(path)->Get<Image>().FillAmount(); }
+};
+
+constexpr const char* kLeftFigures = "StatusBar/Left/Figures";
+constexpr const char* kRightFigures = "StatusBar/Right/Figures";
+
+TEST_F(MainUITest, BarsBoundHitPointsAndFollowHeroesOutOfView) {
+    StartQuietFight();
+    Send(EventConst::UpdateHpStatusBarInBattle, {HeroId(0), 800});
+    EXPECT_FLOAT_EQ(FillAt("StatusBar/Right/Hp/Fill"), 0.8f);
+    EXPECT_GT(FillAt("StatusBar/Right/Hp/Trail"), 0.8f);
+    Send(EventConst::UpdateHpUpperLimitStatusBarInBattle, {HeroId(0), 200});
+    Send(EventConst::UpdateMpStatusBarInBattle, {HeroId(0), 130});
+    Send(EventConst::UpdateHpStatusBarInBattle, {HeroId(1), -50});
+    Send(EventConst::UpdateHpStatusBarInBattle, {HeroId(3), 250});
+    Send(EventConst::UpdateHpStatusBarInBattle, {HeroId(2), 5000});
+    EXPECT_EQ(TextOf(kRightFigures), "800/1200\n100/100");
+    EXPECT_FLOAT_EQ(FillAt("StatusBar/Right/Hp/Trail"), 2.0f / 3);
+    EXPECT_EQ(TextOf(kLeftFigures), "0/1000\n0/100");
+
+    Watch(2);
+    EXPECT_EQ(TextOf(kLeftFigures), "250/1000\n0/100");
+    EXPECT_EQ(TextOf(kRightFigures), "1000/1000\n0/100");
+    Send(EventConst::HideStatusBar, HeroId(0));
+    EXPECT_TRUE(IsShown("StatusBar/Group"));
+    Send(EventConst::HideStatusBar, HeroId(3));
+    EXPECT_FALSE(IsShown("StatusBar/Group"));
+}
+
+TEST_F(MainUITest, BuffsMarksAndStatesBelongToTheHeroOnShow) {
+    StartQuietFight();
+    const auto mark = [](const char* id, int level) {
+        const auto made = std::make_shared<MarkVo>();
+        made->Id = id;
+        made->Level = level;
+        return made;
+    };
+    HeroVo& opponent = *HeroAt(1).Vo;
+    opponent.Buffs = {std::make_shared<BuffVo>("1", 128), std::make_shared<BuffVo>("4", 2)};
+    opponent.MarkVos = {mark("1", 3), mark("2", 14), mark("3", 0)};
+    HeroAt(3).Vo->MarkVos = {mark("2", 7)};
+    Send(EventConst::RefreshBuffs, HeroId(1));
+    Send(EventConst::SyncMark, HeroId(1));
+    Send(EventConst::Dizzy, HeroId(1));
+    Send(EventConst::Silence, HeroId(0));
+    Send(EventConst::Disarmed, HeroId(0));
+    Send(EventConst::Dizzy, HeroId(2));
+    Wait(0.5);
+    EXPECT_EQ(TextOf("Values/4_left"), "2");
+    EXPECT_EQ(TextOf("MarkLeft"), "3 14");
+    EXPECT_TRUE(IsShown("dizzy_left"));
+    EXPECT_FALSE(IsShown("dizzy_right"));
+    Shot("status-bars");
+
+    const int badges = Find("MarkLeft")->ChildCount();
+    Watch(2);
+    EXPECT_EQ(TextOf("Values/4_left"), "");
+    EXPECT_EQ(TextOf("MarkLeft"), "7");
+    EXPECT_EQ(Find("MarkLeft")->ChildCount(), badges);
+    EXPECT_FALSE(IsShown("dizzy_left"));
+}
+
+TEST_F(MainUITest, ItemsOfRemovedActorsAreSkipped) {
+    StartQuietFight();
+    DestroyImmediate(HeroAt(1).Owner());
+    Send(EventConst::RefreshStatusBarInBattle, {HeroAt(3)});
+    Send(EventConst::SyncMark, HeroId(1));
+    Watch(0);
+    EXPECT_FALSE(IsShown("StatusBar/Group"));
+}
+
+TEST_F(MainUITest, ANumberFreedEarlyLastsItsWholeNextUse) {
+    SendHit();
+    const Ref<Node> label = Find("BubblesPool")->Child(0);
+    Wait(1);
+    Send(EventConst::UpdateStatus, R::BattleStatus::Ready);
+    EXPECT_EQ(label->LocalScale().x, 0);
+
+    SendHit();
+    Wait(1);
+    EXPECT_EQ(Find("BubblesPool")->ChildCount(), 1);
+    EXPECT_EQ(label->LocalScale().x, 1);
+    Wait(0.4);
+    EXPECT_EQ(label->LocalScale().x, 0);
+}
+
+TEST_F(MainUITest, APetBarShowsInItsOwnDuelAndGoesWithThePet) {
+    const auto pet = std::make_shared<PetVo>();
+    pet->Id = "pet";
+    pet->Hp = pet->HpOnStart = 140;
+    HeroAt(1).Vo->Pets = {pet};
+    Send(EventConst::AddBubblePet, {HeroAt(0).Owner(), pet});
+    EXPECT_EQ(TextOf("PetBar"), "140/140");
+    Watch(2);
+    EXPECT_FALSE(Find("PetBar/Bar"));
+    Watch(0);
+    EXPECT_TRUE(IsShown("PetBar/Bar"));
+
+    pet->Hp = -5;
+    Send(EventConst::BubblePetRefresh, pet);
+    EXPECT_EQ(TextOf("PetBar"), "0/140");
+    Wait(0.6);
+    EXPECT_FALSE(Find("PetBar"));
+}
+
+TEST_F(MainUITest, TheCountdownWarnsUntilThePlayerIsReady) {
+    const auto colorAt = [&](int seconds) {
+        Send(EventConst::UpdateCountDown, seconds);
+        return Find("Top/CountDown")->Get<Text>().GetColor();
+    };
+    EXPECT_EQ(colorAt(11), Color::White());
+    EXPECT_EQ(colorAt(10), Color::FromRgba(0xFF0000FF));
+    UserAt(0).Status = UserVo::READY;
+    EXPECT_EQ(colorAt(9), Color::White());
+    Send(EventConst::ShowReadyButton, true);
+    EXPECT_FALSE(IsShown("ReadyPlace/Ready"));
+    colorAt(-1);
+    EXPECT_EQ(TextOf("Top/CountDown"), "教学中");
+}
+
+TEST_F(MainUITest, APlayerWhoIsOutHasThePlayerListButNoStore) {
+    UserAt(0).Hp = 0;
+    UserAt(0).Order = 4;
+    UserAt(1).NickName = "<size=99>x";
+    Tap("StoreTab");
+    Wait(0.3);
+    EXPECT_FALSE(Find("UIStoreView"));
+    Tap("MatchTab");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIUsersInBattleView/Player[3]/Place"); }));
+    EXPECT_EQ(TextOf("UIUsersInBattleView/Player[3]/Place"), "4");
+    EXPECT_EQ(TextOf("UIUsersInBattleView/Player/Name"), "<size=99>x");
+    Wait(0.3);
+    Shot("players-out");
+    Tap("MatchTab");
+    EXPECT_FALSE(Find("UIUsersInBattleView"));
+}
+
+}  // namespace
+}  // namespace Yoln::Testing
