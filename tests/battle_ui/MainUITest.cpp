@@ -107,11 +107,12 @@ TEST_F(MainUITest, BuffsMarksAndStatesBelongToTheHeroOnShow) {
 
 TEST_F(MainUITest, ItemsOfRemovedActorsAreSkipped) {
     StartQuietFight();
-    DestroyImmediate(HeroAt(1).Owner());
+    UserAt(1).Hp = 0;
+    Set({{"status", "Ready"}});
+    ASSERT_FALSE(Match().QueryHero(HeroId(1)));
     Send(EventConst::RefreshStatusBarInBattle, {HeroAt(3)});
     Send(EventConst::SyncMark, HeroId(1));
-    Watch(0);
-    EXPECT_FALSE(IsShown("StatusBar/Group"));
+    EXPECT_TRUE(TakeFaults().empty());
 }
 
 TEST_F(MainUITest, ANumberFreedEarlyLastsItsWholeNextUse) {

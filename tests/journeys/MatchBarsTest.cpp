@@ -242,7 +242,6 @@ TEST_F(MatchBarsJourney, AStormOfNumbersStaysWithinAHundredDrawCalls) {
     }
     Step(true);
     EXPECT_LE(Renderer::DrawCalls(), 100);
-    std::printf("CALLS %d labels %d\n", Renderer::DrawCalls(), Find("BubblesPool")->ChildCount());
 }
 
 TEST_F(MatchBarsJourney, RejoinsAFightWithThePlayerListOpen) {
@@ -265,17 +264,21 @@ TEST_F(MatchBarsJourney, RejoinsAFightWithThePlayerListOpen) {
 
 TEST_F(MatchBarsJourney, AnnouncesTheAwardOfALuckyCardOnly) {
     Rules().mode = 7;
-    Rules().startingMoney = 5000;
+    Rules().startingMoney = 1000;
     EnterStore();
     const std::string lucky = Match().ExtraAs<Extra7>()->QueryLuckyGenre(userId).value();
     const auto announced = [] { return Find("Toptip") && TextOf("ToptipManager").find("幸运") != std::string::npos; };
-    for (int purchases = 0; purchases < 40; ++purchases) {
-        if (Buy(1).HasGenre(lucky)) return Await(announced, 5);
-        EXPECT_FALSE(announced());
-        Tap("UIStoreView/Refresh");
-        Await([] { return !IsShown("Card1/Sold"); });
-    }
-    FAIL() << "the store never offered the lucky genre";
+    const auto cardWhere = [&](bool isLucky) {
+        return &*std::ranges::find_if(servers.Shared().tables.cards, [&](const Servers::CardRow& card) {
+            return (std::ranges::count(card.genres, lucky) > 0) == isLucky;
+        });
+    };
+    OnServer().offers[0].card = cardWhere(false);
+    OnServer().offers[1].card = cardWhere(true);
+    Buy(1);
+    EXPECT_FALSE(WaitUntil(announced, 5));
+    Buy(2);
+    EXPECT_TRUE(WaitUntil(announced, 5));
 }
 
 struct ModeCase {
