@@ -67,7 +67,8 @@ TEST_F(MatchPairTest, PutsVisitorsOnTheLeftAndThoseWithoutADuelTogether) {
     EXPECT_EQ(OrderIn(BattleStatus::GoFighting), (Names{"guest2", "host2", "guest1", "host1", "out1", "out2"}));
 
     std::vector<bool> ended;
-    for (const auto& pair : BattleMatchPair::GetMatchPair(users, BattleStatus::Battle).pairs) ended.push_back(pair.isEnd);
+    for (const auto& pair : BattleMatchPair::GetMatchPair(users, BattleStatus::Battle).pairs)
+        ended.push_back(pair.isEnd);
     EXPECT_EQ(ended, (std::vector{true, true, false}));
     EXPECT_TRUE(BattleMatchPair::GetMatchPair(users, BattleStatus::GoFighting).pairs.empty());
 }
@@ -87,7 +88,8 @@ TEST(BubbleStyleTest, WordsColoursAndSizesEachKindOfAction) {
         {ActionType::BeHit, 600, [](Action& a) { a.Times = 3; }, "200", Colors::Red, 50},
         {ActionType::BeHit, 600, [](Action& a) { a.Times = 3, a.DianDamage = 90; }, "170", Colors::Red, 34},
         {ActionType::BeHit, 400, [](Action& a) { a.Times = 3; }, "133.3", Colors::Red, 34},
-        {ActionType::BeHit, 1000, [](Action& a) { a.IsCrit = a.MagicDmg = true; }, "1000", Colors::MagicCrit, 70, "crit_magic"},
+        {ActionType::BeHit, 1000, [](Action& a) { a.IsCrit = a.MagicDmg = true; }, "1000", Colors::MagicCrit, 70,
+         "crit_magic"},
         {ActionType::BeHit, 0, [](Action& a) { a.IsMissing = a.DuDmg = true; }, "MISS", Colors::White, 34},
         {ActionType::BeHit, 0, [](Action& a) { a.IgnoreDmg = true; }, "免疫", Colors::Ignore, 40},
         {ActionType::BuffDamage, 700, [](Action& a) { a.Times = 2, a.DuDmg = true; }, "700", Colors::ZhongDu, 34, "du"},
