@@ -49,7 +49,7 @@ public:
     BattleRoom(World& world, std::string name, MatchPlan plan);
 
     /// Moves the match on to the world's present time.
-    void Update();
+    virtual void Update();
     /// Whether the match is of no more use to anyone.
     virtual bool IsAbandoned() const;
     /// Whether a client that starts now is to be brought back into this match.
@@ -66,6 +66,8 @@ protected:
 
     /// Whether the phase has run its time, or everyone has done what it asks for.
     virtual bool IsPhaseOver() const;
+    /// Whether the present turn opens with an equipment pick.
+    virtual bool PicksEquipment() const;
     /// The cards of a player's next offers.
     virtual std::vector<const CardRow*> DrawOffers(const Player& player) { return _store.Draw(player); }
     /// A bot's purchases of one turn.

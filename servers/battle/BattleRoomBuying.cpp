@@ -40,10 +40,11 @@ void BattleRoom::BeginTurn() {
     }
     PushToAll("AllUsersSync", {{"users", Roster()}});
     SetVariables({{"turn", _turn}});
+    PicksEquipment() ? BeginEquipmentPick() : BeginBuying();
+}
 
-    const bool picksEquipment =
-        std::ranges::count(_world.settings.match.equipmentTurns.value_or(kEquipmentTurns), _turn);
-    picksEquipment ? BeginEquipmentPick() : BeginBuying();
+bool BattleRoom::PicksEquipment() const {
+    return std::ranges::count(_world.settings.match.equipmentTurns.value_or(kEquipmentTurns), _turn) > 0;
 }
 
 void BattleRoom::PayIncome(Player& player) {

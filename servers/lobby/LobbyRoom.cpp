@@ -1,6 +1,7 @@
 #include "servers/lobby/LobbyRoom.h"
 
 #include "servers/accounts/Inventory.h"
+#include "servers/battle/TutorialRoom.h"
 #include "servers/common/Refused.h"
 #include "servers/tables/Queries.h"
 
@@ -36,6 +37,7 @@ LobbyRoom::LobbyRoom(World& world, BattleServer& battles)
     On("Cmd_SyncUserScene", &LobbyRoom::SyncUserScene);
     On("Cmd_SendMessageToTeam", &LobbyRoom::SendMessageToTeam);
     On("Cmd_Match", &LobbyRoom::Match);
+    On("Cmd_CreateGuideRoom", &LobbyRoom::CreateGuideRoom);
     On("Cmd_MatchBountyMode", &LobbyRoom::MatchBountyMode);
 }
 
@@ -51,6 +53,15 @@ Team& LobbyRoom::TeamOf(const std::string& userId) {
 Team& LobbyRoom::TeamLedBy(const std::string& userId) {
     Team& team = TeamOf(userId);
     Require(team.LeaderId() == userId, "only the leader may do that");
+    return team;
+}
+
+Team& LobbyRoom::TeamReadyToMatch(const std::string& userId) {
+    Team& team = TeamLedBy(userId);
+    for (const Member& member : team.members) {
+        Require(member.status != MemberStatus::Away, "a member is away");
+        Require(!_battles.RoomOf(member.userId), "a member is still in a match");
+    }
     return team;
 }
 
@@ -93,8 +104,11 @@ void LobbyRoom::StartMatch(Team& first) {
         teams.push_back(&other);
         freeSeats -= std::ssize(other.members);
     }
+    SendToMatch(teams, MatchKind::Ordinary);
+}
 
-    MatchPlan plan{.roomType = first.roomType};
+void LobbyRoom::SendToMatch(const std::vector<Team*>& teams, MatchKind kind) {
+    MatchPlan plan{.kind = kind, .roomType = teams.front()->roomType};
     for (const Team* team : teams) {
         for (const Member& member : team->members) plan.entrants.emplace_back(member).inTeam = team->members.size() > 1;
     }
@@ -185,17 +199,26 @@ Sfs::Object LobbyRoom::SendMessageToTeam(const std::string& userId, const Object
 
 Sfs::Object LobbyRoom::Match(const std::string& userId, const Object& params) {
     if (params.Get<bool>("match")) {
-        Team& team = TeamLedBy(userId);
-        for (const Member& member : team.members) {
-            Require(member.status != MemberStatus::Away, "a member is away");
-            Require(!_battles.RoomOf(member.userId), "a member is still in a match");
-        }
+        Team& team = TeamReadyToMatch(userId);
         _bounty.Leave(userId);
         _teams.StartMatching(team);
     } else {
         _teams.StopMatching(TeamOf(userId), userId);
     }
     return Success().Put("msg", "");
+}
+
+Sfs::Object LobbyRoom::CreateGuideRoom(const std::string& userId, const Object& params) {
+    const auto kind = static_cast<MatchKind>(params.Get<int>("type"));
+    if (kind == MatchKind::Tutorial) {
+        auto room = std::make_unique<TutorialRoom>(_world, _battles.NewRoomName(), Entrant::OfAccount(_world, userId));
+        return _battles.Directions(_battles.Host(std::move(room)));
+    }
+    Require(kind == MatchKind::Guided, "no such tutorial room");
+    Team& team = TeamReadyToMatch(userId);
+    _bounty.Leave(userId);
+    SendToMatch({&team}, kind);
+    return Success();
 }
 
 Sfs::Object LobbyRoom::MatchBountyMode(const std::string& userId, const Object&) {

@@ -31,8 +31,12 @@ private:
     Team& TeamOf(const std::string& userId);
     /// The user's team, provided that they lead it.
     Team& TeamLedBy(const std::string& userId);
+    /// The team that the user leads, provided that all its members are free to play.
+    Team& TeamReadyToMatch(const std::string& userId);
     /// Starts a match for a team and for the other searching teams that fit in with it.
     void StartMatch(Team& first);
+    /// Opens a room for these teams, of the first one's type, and sends them there.
+    void SendToMatch(const std::vector<Team*>& teams, MatchKind kind);
 
     Object QueryUsersInLobbyRoom(const std::string& userId, const Object& params);
     Object AcceptInvitation(const std::string& userId, const Object& params);
@@ -43,6 +47,7 @@ private:
     Object SyncUserScene(const std::string& userId, const Object& params);
     Object SendMessageToTeam(const std::string& userId, const Object& params);
     Object Match(const std::string& userId, const Object& params);
+    Object CreateGuideRoom(const std::string& userId, const Object& params);
     Object MatchBountyMode(const std::string& userId, const Object& params);
 
     World& _world;

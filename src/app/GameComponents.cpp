@@ -3,6 +3,7 @@
 #include "battle/BattleComponents.h"
 #include "battle_ui/BattleUiComponents.h"
 #include "core/CoreComponents.h"
+#include "guide/GuideComponents.h"
 #include "home/HomeComponents.h"
 #include "ui/UiComponents.h"
 
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
     RegisterUiComponents();
     RegisterBattleUiComponents();
     RegisterHomeComponents();
+    RegisterGuideComponents();
 }
 
 }  // namespace Yoln

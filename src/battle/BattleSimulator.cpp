@@ -5,6 +5,7 @@
 #include "battle/actors/HeroComponent.h"
 #include "core/config/records/Hero.h"
 #include "core/events/EventMgr.h"
+#include "guide/GuideMgr.h"
 #include "net/FindBy.h"
 #include "net/login/LoginMgr.h"
 #include "net/socket/SocketMgr.h"
@@ -91,6 +92,7 @@ void BattleSimulator::RemoveDeadAndMirrorHeroes() {
 
 void BattleSimulator::Quit() {
     StopAllRoutines();
+    GuideMgr::Instance().StopBattleSteps();
     SocketMgr::Instance().Logout();
     Time::SetTargetFrameRate(GameConf::FRAMES_PER_SECOND_APP);
 

@@ -19,6 +19,7 @@
 
 namespace Yoln {
 
+struct BattleRoomTicket;
 struct CardDiscarded;
 struct CreateUserReply;
 struct DefeatAdmitted;
@@ -125,8 +126,22 @@ public:
     /// What a loss of `cost` hit points really costs: nothing, if it is fatal and the player has a reversal to spend.
     int UserHasReverseTimes(UserVo& player, int cost);
 
-    // The scripted tutorial battle.
+    // The tutorial.
 
+    /// Asks the lobby for the scripted battle, joins it and shows it.
+    void CreateGuideRoom1();
+    /// Asks the lobby for the guided first match, which then arrives like any other.
+    void CreateGuideRoom2();
+    /// Brings the local player's hero on stage.
+    void ThisIsYourHero();
+    /// The tip that leads to a purple card in the store.
+    void GuideOfferPurpleCard(const std::string& voice);
+    /// The local player's hero has gained a level; its first is explained with a picture.
+    void GuideBuyAPurpleCardTip();
+    /// Closes the tip, and opens the store with fresh cards.
+    void RefreshStore();
+    /// The closing tip. Its tap closes it and runs `finished`.
+    void GuideFinished(std::function<void()> finished);
     /// Goes on with the script once a turn's store has opened.
     void GuideByNewTurn(int turnNum);
     /// Points at the status bars.
@@ -168,6 +183,15 @@ private:
     void OnAllUsersSync(const UserList& push);
     void OnSomebodyBoughtAGoldCard(const GoldCardBought& push);
     void OnDiscardCardByExtra3(const CardDiscarded& push);
+
+    // BattleSimulatorGuide.cpp
+    void OnGuideRoomCreated(const BattleRoomTicket& ticket);
+    void BattleRoomJoinedHandler();
+    void LoadingFinished();
+    Routine LoadBattleScene();
+    void ShowGuideBattle();
+    HeroRef MyHero() const;
+    Routine DelayOpenDesView();
 
     // BattleSimulatorExtra.cpp
     void ReadExtra(const Sfs::Object& variables);

@@ -181,6 +181,7 @@ void BattleSimulator::OnYolnFinished(const UserList& push) {
         CheckOrder(player, true);
         Dispatch(EventConst::RefreshUserItemInBattle, player->UserId);
     }
+    if (GuideMgr::Instance().IsGuide) return GuideFinished([this] { OpenResultView(); });
     OpenResultView();
 }
 

@@ -1,31 +1,94 @@
 #pragma once
 
+#include <functional>
+
 #include "core/MonoSingleton.h"
+#include "core/sound/SoundManager.h"
 
 namespace Yoln {
 
 struct CardBase;
+class UIHomeBattleView;
 
-/// The tutorial's controller. Its progress is kept with the account; the phase in force is kept here, for this run.
+/// The tutorial's controller. It leads a new player through a scripted battle, a guided first match and a hero upgrade.
+/// The progress is kept with the account; the phase in force is kept here, for this run.
 class GuideMgr final : public MonoSingleton<GuideMgr> {
 public:
+    using Action = std::function<void()>;
+
+    /// The values of the account's `GuideStatus`. Anything lower is a new player.
+    enum Progress { kBattleCreated = 1, kFirstMatchRequested = 2, kFinished = 3 };
+    /// The room variable "roomType".
+    enum RoomType { kOrdinaryRoom = 0, kScriptedRoom = 1, kFirstMatchRoom = 2 };
+
     /// Whether the account has yet to begin the tutorial.
     bool IsNewUser() const;
+    /// Takes effect here at once; the server's answer is not awaited.
+    void SaveProgress(Progress progress);
     /// Takes the phase from the type of the battle room just joined. An unknown type changes nothing.
     void SyncFromRoomType(int roomType);
-    /// True only the first time that it is asked during the scripted battle.
-    bool IsFirstShowStatusBarInBattle();
+
+    // Tips.
+
+    /// Covers the screen with a tip and speaks it. A tap anywhere runs `onTap`.
+    void ShowTip(std::string_view textKey, const std::string& voice, Action onTap);
+    /// A tip whose voice is named after its text.
+    void ShowTip(const std::string& textKey, Action onTap = CloseTip);
+    static void CloseTip();
+    /// Cuts the last voice short. The name is also reported as a statistic.
+    void PlayGuideTipSound(const std::string& soundName);
+
+    // At home.
+
+    /// Begins the step that the account has come to. `view` is absent for a new player, who has no home page yet.
+    void Teaching(Ref<UIHomeBattleView> view);
+    void FirstBattle();
+    void ClickPvpButton();
+    void ClickMatchButton();
+    /// Finishes the tutorial at once unless the first hero can be upgraded.
+    void GuideUpgradeHero();
+    void FinishGuide();
+
+    // The scripted battle.
+
+    /// Lets the home page, if there is one, fill its loading bar first.
+    void PlayGuideLoading(Action loadingFinished);
+    /// Introduces the player's hero as soon as both actors can be seen.
+    void ShowFirstTips();
+    void ShowMoneyTip();
     /// The player has tapped the frame that introduces the store.
     void ShowYysxCardTip();
+    /// The turn of the gold card has begun.
+    void ShowThjlCardTip();
     /// The store is about to send the purchase of that card.
     void BuyACard(const CardBase& card);
+    /// Asks the server for the next fight.
+    void FinishedBuyACard(Action finished = {});
+    /// Opens the store and has the player refresh it.
+    void RefreshStore();
+    /// True only the first time that it is asked during the scripted battle.
+    bool IsFirstShowStatusBarInBattle();
+    /// Drops the steps that are waiting, because their match is gone.
+    void StopBattleSteps();
 
     bool IsGuide = false;             ///< the scripted battle is on
     bool IsFirstBattle = false;       ///< the guided first match is on
     bool IsGuideUpgradeHero = false;  ///< the hero-upgrade step is on
 
+    /// The store's slot in which the script offers its purple cards, and the slot that hides the store's pointers.
+    static constexpr int kPurpleSlot = 2;
+    static constexpr int kNoSlot = -1;
+
 private:
+    void ClearPhase();
+    Routine DelayStart();
+    Routine CountDownCoroutine();
+
+    Ref<UIHomeBattleView> _uiHomeBattleView;
+    bool _boughtAPurpleCard = false;
+    bool _boughtAGoldCard = false;
     bool _showedStatusBarInBattle = false;
+    SoundManager::SoundClipPtr _cachedSound;
 };
 
 }  // namespace Yoln

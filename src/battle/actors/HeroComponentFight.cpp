@@ -9,6 +9,7 @@
 #include "core/util/FpsHelper.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Template.h"
+#include "guide/GuideMgr.h"
 #include "net/login/LoginMgr.h"
 
 namespace Yoln {
@@ -129,6 +130,8 @@ void HeroComponent::CelebrateLevelUp(const UserVoPtr& synced) {
     if (animator->HasState("Victory")) Play("Victory", [this] { Play("Idle1"); });
     SpawnInWorld(_levelUp, Owner().LocalPosition());
     UpgradeReminderLevel = Vo->Level;
+    if (GuideMgr::Instance().IsGuide && _player->UserId == synced->UserId)
+        BattleSimulator::Instance().GuideBuyAPurpleCardTip();
 }
 
 }  // namespace Yoln

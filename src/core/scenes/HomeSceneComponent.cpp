@@ -60,6 +60,7 @@ void HomeSceneComponent::JoinLobbyRoom(const UserDetailReply& reply) {
 
 void HomeSceneComponent::JoinLobbyRoomFinished(bool success, const std::string& msg) {
     Log::Info("JoinLobbyRoomFinished : success={0} ;  msg={1}", success, msg);
+    if (success) GuideMgr::Instance().Teaching(nullptr);
 }
 
 }  // namespace Yoln

@@ -8,7 +8,8 @@ namespace Yoln {
 void SoundManager::SoundClip::Discard() {
     Release();
     Status = 1;
-    if (source) source->Stop();
+    // Once disposed, it has left its source to other sounds.
+    if (source && !_disposed) source->Stop();
 }
 
 void SoundManager::SoundClip::Dispose() {

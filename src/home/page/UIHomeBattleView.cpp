@@ -9,6 +9,7 @@
 #include "engine/anim/TweenPlayer.h"
 #include "engine/host/Settings.h"
 #include "engine/ui/Image.h"
+#include "guide/GuideMgr.h"
 #include "home/box/UIOpenBoxContext.h"
 #include "home/page/HomeEvents.h"
 #include "home/page/InfoPopups.h"
@@ -225,6 +226,7 @@ void UIHomeBattleView::StartGame() {
     if (_status == MatchStatus::None || Team().Members.size() <= 1) JoinInviteRoomOrDoNothing();
     OnPostLogin();
     if (_status == MatchStatus::MatchUsers) QueryUsersInLobbyRoom();
+    GuideMgr::Instance().Teaching(*this);
 }
 
 void UIHomeBattleView::RejoinBattle() {

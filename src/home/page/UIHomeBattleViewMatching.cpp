@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "guide/GuideMgr.h"
 #include "home/page/UIHomeBattleView.h"
 #include "home/page/Widgets.h"
 #include "net/account/DataMgr.h"
@@ -55,7 +56,8 @@ void UIHomeBattleView::OnConfirmStartMatching() {
 Routine UIHomeBattleView::MatchCountDown(int countDown, bool sendMatch) {
     static constexpr std::array kDots{"   ", ".  ", ".. ", "..."};
     if (!IsShown(buttoncancel)) co_return;
-    if (sendMatch) SendMatch(true);
+    if (sendMatch)
+        GuideMgr::Instance().IsFirstBattle ? BattleSimulator::Instance().CreateGuideRoom2() : SendMatch(true);
 
     const std::string text = i18n::_("home_battle_status_match");
     const std::string prefix = "\t\t\t" + text.substr(0, text.find('.'));

@@ -6,6 +6,7 @@
 #include "core/localize/i18n.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "guide/GuideMgr.h"
 #include "home/page/UIHomeBattleView.h"
 #include "home/page/Widgets.h"
 #include "home/shell/BannerMgr.h"
@@ -136,6 +137,7 @@ void UIHomeBattleView::OnTeamRoomShown(ButtonObject& mainButton) {
     }
     fillMatchLayout();
     UpdateChatHubPosition();
+    if (GuideMgr::Instance().IsFirstBattle) GuideMgr::Instance().ClickMatchButton();
 }
 
 void UIHomeBattleView::PlayMatchSelectHerosAnimation() {

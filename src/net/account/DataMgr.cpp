@@ -52,9 +52,12 @@ void DataMgr::AnnounceChange() {
 
 void DataMgr::SetUserInfo(UserInfoVOPtr user) {
     if (!user) return;
-    _userInfo = user;
+    const UserInfoVOPtr previous = std::exchange(_userInfo, user);
     LoginMgr::Instance().InfoVo = user;
     DecodeOtherInfo(std::exchange(user->other_info, {}));
+    // The write of a tutorial step may be lost, or still on its way.
+    if (previous && previous->user_id == user->user_id)
+        user->GuideStatus = std::max(user->GuideStatus, previous->GuideStatus);
     ParseUserProps(std::exchange(user->props, {}));
     DecodeBoxInfo(std::exchange(user->box_info, {}));
 }

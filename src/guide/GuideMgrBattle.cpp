@@ -1,0 +1,109 @@
+#include <algorithm>
+
+#include "battle/BattleSimulator.h"
+#include "battle/actors/AnimatorComponent.h"
+#include "battle/actors/HeroComponent.h"
+#include "core/config/records/Card.h"
+#include "core/events/EventMgr.h"
+#include "guide/GuideMgr.h"
+#include "home/page/UIHomeBattleView.h"
+#include "net/api/APIMgr.h"
+
+namespace Yoln {
+namespace {
+
+constexpr std::string_view kDelayStart = "DelayStart";
+constexpr std::string_view kCountDown = "CountDownCoroutine";
+
+constexpr std::size_t kActors = 2;
+constexpr int kRefreshSeconds = 5;
+constexpr int kCountDownSoundAt = 3;
+/// In any other turn a purple purchase repeats its step, which is how the second one starts the first fight.
+constexpr int kOnePurpleCardTurn = 20;
+/// Counts as the gold card whatever its quality.
+constexpr std::string_view kGoldCard = "c43";
+
+bool BothActorsAreReady() {
+    const HeroActors& heroes = BattleSimulator::Instance().Heroes();
+    return heroes.size() == kActors && std::ranges::all_of(heroes, [](const Ref<HeroComponent>& hero) {
+               return hero && hero->animator && hero->animator->MainAnimator();
+           });
+}
+
+}  // namespace
+
+void GuideMgr::PlayGuideLoading(Action loadingFinished) {
+    if (_uiHomeBattleView) return _uiHomeBattleView->PlayGuideLoading(std::move(loadingFinished));
+    if (loadingFinished) loadingFinished();
+}
+
+void GuideMgr::ShowFirstTips() {
+    RestartRoutine(DelayStart(), kDelayStart);
+}
+
+Routine GuideMgr::DelayStart() {
+    co_await Seconds(1);
+    while (!BothActorsAreReady()) co_await EndOfFrame();
+    ShowTip("guide_tip_7", "guide_tip_6", std::bind_front(&GuideMgr::ShowMoneyTip, this));
+    Dispatch(EventConst::Guide_LookAtMe, "ThisIsYourHero");
+    BattleSimulator::Instance().ThisIsYourHero();
+}
+
+void GuideMgr::ShowMoneyTip() {
+    Dispatch(EventConst::Guide_Money);
+}
+
+void GuideMgr::ShowYysxCardTip() {
+    BattleSimulator::Instance().GuideOfferPurpleCard("guide_tip_2");
+}
+
+void GuideMgr::ShowThjlCardTip() {
+    ShowTip("guide_tip_thjl", "guide_tip_5", [this] {
+        CloseTip();
+        APIMgr::Instance().GuideCanRefreshGoldCard(Bind([this] { RefreshStore(); }));
+    });
+}
+
+void GuideMgr::BuyACard(const CardBase& card) {
+    const int quality = card.Conf->Quality;
+    if (!_boughtAPurpleCard && quality == Card::QUALITY_PURPLE) {
+        _boughtAPurpleCard = BattleSimulator::Instance().Turn() == kOnePurpleCardTurn;
+        Dispatch(EventConst::Guide_FingerACard, kNoSlot);
+        ShowTip("guide_tip_3", [this] { FinishedBuyACard(); });
+    } else if (!_boughtAGoldCard && (card.ConfId == kGoldCard || quality == Card::QUALITY_GOLD)) {
+        StopRoutine(kCountDown);
+        _boughtAGoldCard = true;
+        Dispatch(EventConst::Guide_FingerACard, kNoSlot);
+        FinishedBuyACard();
+    }
+}
+
+void GuideMgr::FinishedBuyACard(Action finished) {
+    CloseTip();
+    APIMgr::Instance().GuideStartATurn(std::move(finished));
+}
+
+void GuideMgr::RefreshStore() {
+    BattleSimulator::Instance().RefreshStore();
+    Dispatch(EventConst::Guide_FingerRefreshButton, true);
+    RestartRoutine(CountDownCoroutine(), kCountDown);
+}
+
+Routine GuideMgr::CountDownCoroutine() {
+    for (int seconds = kRefreshSeconds; seconds >= 0; --seconds) {
+        Dispatch(EventConst::UpdateCountDown, seconds);
+        if (seconds == kCountDownSoundAt) SoundManager::Instance().PlaySound("战斗3秒倒计时");
+        co_await Seconds(1);
+    }
+}
+
+bool GuideMgr::IsFirstShowStatusBarInBattle() {
+    return IsGuide && !std::exchange(_showedStatusBarInBattle, true);
+}
+
+void GuideMgr::StopBattleSteps() {
+    StopRoutine(kDelayStart);
+    StopRoutine(kCountDown);
+}
+
+}  // namespace Yoln

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "guide/panels/GuidePanel.h"
+
+namespace Yoln {
+
+class ButtonObject;
+
+/// The mascot's line of advice at the foot of the screen. While it is shown, the whole screen is one button.
+class UIGuideTipsView final : public GuidePanel {
+public:
+    static void Describe(Fields<UIGuideTipsView>& fields);
+
+    void Enter(const ContextPtr& context) override;
+    void Exit(const ContextPtr& context) override;
+
+private:
+    void OnCreate() override;
+    void EmptyRaycastOnClick();
+    void LowerGroup();
+
+    Ref<ButtonObject> m_emptyRaycastButton;
+    Ref<Node> m_group;
+    Ref<Image> m_icon;
+    Ref<Text> m_contentText;
+};
+
+}  // namespace Yoln
