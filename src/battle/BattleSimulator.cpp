@@ -3,6 +3,7 @@
 #include "battle/Battlefield.h"
 #include "battle/GameConf.h"
 #include "battle/actors/HeroComponent.h"
+#include "battle/rules/BoxUtils.h"
 #include "core/config/records/Hero.h"
 #include "core/events/EventMgr.h"
 #include "guide/GuideMgr.h"
@@ -58,7 +59,9 @@ bool BattleSimulator::IsBattleFinished() const {
 
 UserVoPtr BattleSimulator::MergeKnown(const UserVo& fresh) {
     const UserVoPtr player = QueryUser(fresh.UserId);
-    if (player) player->SyncFrom(fresh, false);
+    if (!player) return nullptr;
+    player->SyncFrom(fresh, false);
+    BoxUtils::CarryRewards(fresh, *player);
     return player;
 }
 

@@ -78,6 +78,13 @@ int GetWinningStreakExLighting(int /*roomSize*/, int streak) {
     return static_cast<int>(std::ranges::count_if(kStreaksWorthOneMore, [&](int least) { return streak >= least; }));
 }
 
+void CarryRewards(const UserVo& from, UserVo& to) {
+    to.GameWinningStreak = from.GameWinningStreak;
+    to.GameLastWinningStreak = from.GameLastWinningStreak;
+    to.V_Exp = from.V_Exp;
+    to.V_Diamond = from.V_Diamond;
+}
+
 int GetLevelUpEXP(int level) {
     constexpr int kExpPerLevel = 50;
     constexpr int kTopLevel = 6;

@@ -24,6 +24,8 @@ int GetLevelUpEXP(int level);
 /// Gives a living player who has a place but no crowns yet the crowns of that place, and raises `CurrentCrown` where
 /// the loss would take it below zero.
 void ForeCastDuanweiCrown(UserVo& player, int roomSize);
+/// Copies the match streaks and the VIP extras, which `UserVo::SyncFrom` leaves alone.
+void CarryRewards(const UserVo& from, UserVo& to);
 
 }  // namespace BoxUtils
 }  // namespace Yoln

@@ -21,26 +21,47 @@ UserVoPtr CopyOf(const UserVo& player) {
     return copy;
 }
 
+void PlaceSurvivors(const std::vector<UserVoPtr>& players) {
+    for (int place = 1; const UserVoPtr& player : players) {
+        if (player->Order == 0) player->Order = place++;
+    }
+}
+
+void EstimatePlaces(std::vector<UserVoPtr>& players, bool byBounty) {
+    std::ranges::stable_sort(players, {}, [byBounty](const UserVoPtr& player) {
+        return std::tuple(player->Dead(), player->Order, -std::int64_t{byBounty ? player->Bounty : player->Hp});
+    });
+    for (int place = 1; const UserVoPtr& player : players) {
+        player->Order = place++;
+        BoxUtils::ForeCastDuanweiCrown(*player, static_cast<int>(players.size()));
+    }
+}
+
 }  // namespace
 
+UserVoPtr CopyWithRewards(const UserVo& player) {
+    const UserVoPtr copy = CopyOf(player);
+    BoxUtils::CarryRewards(player, *copy);
+    return copy;
+}
+
 UIBattleResultContext::UIBattleResultContext(const UserVo& myUser, const std::vector<UserVoPtr>& userVos)
-    : BaseContext(UiType::UIBattleResultView), myUserVo(CopyOf(myUser)) {
+    : BaseContext(UiType::UIBattleResultView), myUserVo(CopyWithRewards(myUser)) {
     for (const UserVoPtr& player : userVos) {
         if (!player->IsMirror) UserVos.push_back(CopyOf(*player));
     }
     const int size = static_cast<int>(UserVos.size());
     const bool tutorialIsOver = GuideMgr::Instance().IsGuide && BattleSimulator::Instance().Turn() == kTutorialLastTurn;
     IsBattleFinished = std::ranges::count_if(UserVos, &UserVo::Dead) >= size - 1 || tutorialIsOver;
-    if (IsBattleFinished) return;
-
-    std::ranges::stable_sort(UserVos, {}, [bounty = IsBountyRoom()](const UserVoPtr& player) {
-        return std::tuple(player->Dead(), player->Order, -std::int64_t{bounty ? player->Bounty : player->Hp});
-    });
-    for (int place = 1; const UserVoPtr& player : UserVos) {
-        player->Order = place++;
-        BoxUtils::ForeCastDuanweiCrown(*player, size);
+    if (IsBattleFinished) {
+        PlaceSurvivors(UserVos);
+    } else {
+        EstimatePlaces(UserVos, IsBountyRoom());
     }
-    BoxUtils::ForeCastDuanweiCrown(*myUserVo, size);
+
+    const UserVoPtr entry = FindBy(UserVos, &UserVo::UserId, myUser.UserId);
+    if (entry && myUserVo->Order == 0) myUserVo->Order = entry->Order;
+    if (!IsBattleFinished) BoxUtils::ForeCastDuanweiCrown(*myUserVo, size);
 }
 
 bool UIBattleResultContext::IsBountyRoom() {

@@ -192,8 +192,9 @@ void UIUtils::SetDuanweiIcon(Ref<Image> duanweiImage, const DuanWei* dw, Done On
 }
 
 void UIUtils::CreateDwuanAnim(const DuanWei& dw, Ref<Node> root, std::function<void(DuanweiAnim&)> onfinish) {
-    const auto arrived = [level = dw.level, root, onfinish](const TemplatePtr& source) {
-        if (!source || !root) return;
+    const auto arrived = [icon = dw.icon, level = dw.level, root, onfinish](const TemplatePtr& source) {
+        if (!source) return Log::Warning("The rank tier {} has no badge", icon);
+        if (!root) return;
         Node& badge = Instantiate(*source, root);
         if (const auto label = badge.Find<Text>("L3/Level")) label->SetText(level);
         auto* animation = badge.TryGet<DuanweiAnim>();
