@@ -9,6 +9,13 @@
 #include "battle_ui/bubbles/BubbleFollowed.h"
 #include "battle_ui/bubbles/BubblePetComponent.h"
 #include "battle_ui/bubbles/BubblesMgr.h"
+#include "battle_ui/comparison/ComparisonItemComponent.h"
+#include "battle_ui/comparison/UIComparisonView.h"
+#include "battle_ui/hero/BaseHeroInMainUI.h"
+#include "battle_ui/hero/BaseHeroItem.h"
+#include "battle_ui/hero/EquipTooltipPanel.h"
+#include "battle_ui/hero/ExpBallComponent.h"
+#include "battle_ui/hero/UIHeroView.h"
 #include "battle_ui/equipment/UIEquipmentView.h"
 #include "battle_ui/genre/CardInGenreComponent.h"
 #include "battle_ui/genre/GenreInMainUI.h"
@@ -16,6 +23,12 @@
 #include "battle_ui/genre/GenreView.h"
 #include "battle_ui/players/UIUserItemInBattle.h"
 #include "battle_ui/players/UIUsersInBattleView.h"
+#include "battle_ui/result/BattleResultItemComponent.h"
+#include "battle_ui/result/UIBattleFinishedView.h"
+#include "battle_ui/result/UIBattleResultView.h"
+#include "battle_ui/result/UIDuanweiView.h"
+#include "battle_ui/result/UIReportView.h"
+#include "battle_ui/result/UISettingInBattleView.h"
 #include "battle_ui/status/MarkComponent.h"
 #include "battle_ui/status/StatusBarInBattle.h"
 #include "battle_ui/store/CardComponent.h"
@@ -31,6 +44,9 @@ void RegisterBattleUiComponents() {
     RegisterComponents<GenreInMainUI, GenreItemComponent, GenreView, CardInGenreComponent>();
     RegisterComponents<UIEquipmentView, UIUsersInBattleView, UIUserItemInBattle>();
     RegisterComponents<StatusBarInBattle, MarkComponent, BubblesMgr, BubbleFollowed, BubblePetComponent>();
+    RegisterComponents<UIBattleResultView, BattleResultItemComponent, UIDuanweiView, UIBattleFinishedView, UISettingInBattleView, UIReportView>();
+    RegisterComponents<UIComparisonView, ComparisonItemComponent>();
+    RegisterComponents<BaseHeroInMainUI, BaseHeroItem, EquipTooltipPanel, ExpBallComponent, UIHeroView>();
 }
 
 }  // namespace Yoln

@@ -27,5 +27,8 @@ void ForeCastDuanweiCrown(UserVo& player, int roomSize);
 /// Copies the match streaks and the VIP extras, which `UserVo::SyncFrom` leaves alone.
 void CarryRewards(const UserVo& from, UserVo& to);
 
+/// Opens the keep-streak prompt or the box-opening screen, when the account's box calls for one.
+void TryOpenBox();
+
 }  // namespace BoxUtils
 }  // namespace Yoln

@@ -13,6 +13,7 @@
 #include "core/sound/SoundEmitter.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/rewards/UIGetItemContext.h"
 #include "net/account/DataMgr.h"
