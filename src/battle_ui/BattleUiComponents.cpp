@@ -11,16 +11,16 @@
 #include "battle_ui/bubbles/BubblesMgr.h"
 #include "battle_ui/comparison/ComparisonItemComponent.h"
 #include "battle_ui/comparison/UIComparisonView.h"
-#include "battle_ui/hero/BaseHeroInMainUI.h"
-#include "battle_ui/hero/BaseHeroItem.h"
-#include "battle_ui/hero/EquipTooltipPanel.h"
-#include "battle_ui/hero/ExpBallComponent.h"
-#include "battle_ui/hero/UIHeroView.h"
 #include "battle_ui/equipment/UIEquipmentView.h"
 #include "battle_ui/genre/CardInGenreComponent.h"
 #include "battle_ui/genre/GenreInMainUI.h"
 #include "battle_ui/genre/GenreItemComponent.h"
 #include "battle_ui/genre/GenreView.h"
+#include "battle_ui/hero/BaseHeroInMainUI.h"
+#include "battle_ui/hero/BaseHeroItem.h"
+#include "battle_ui/hero/EquipTooltipPanel.h"
+#include "battle_ui/hero/ExpBallComponent.h"
+#include "battle_ui/hero/UIHeroView.h"
 #include "battle_ui/players/UIUserItemInBattle.h"
 #include "battle_ui/players/UIUsersInBattleView.h"
 #include "battle_ui/result/BattleResultItemComponent.h"
@@ -44,7 +44,8 @@ void RegisterBattleUiComponents() {
     RegisterComponents<GenreInMainUI, GenreItemComponent, GenreView, CardInGenreComponent>();
     RegisterComponents<UIEquipmentView, UIUsersInBattleView, UIUserItemInBattle>();
     RegisterComponents<StatusBarInBattle, MarkComponent, BubblesMgr, BubbleFollowed, BubblePetComponent>();
-    RegisterComponents<UIBattleResultView, BattleResultItemComponent, UIDuanweiView, UIBattleFinishedView, UISettingInBattleView, UIReportView>();
+    RegisterComponents<UIBattleResultView, BattleResultItemComponent, UIDuanweiView, UIBattleFinishedView,
+                       UISettingInBattleView, UIReportView>();
     RegisterComponents<UIComparisonView, ComparisonItemComponent>();
     RegisterComponents<BaseHeroInMainUI, BaseHeroItem, EquipTooltipPanel, ExpBallComponent, UIHeroView>();
 }

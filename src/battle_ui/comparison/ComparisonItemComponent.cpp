@@ -13,15 +13,13 @@ constexpr float kBarSeconds = 0.5f;
 }  // namespace
 
 void ComparisonItemComponent::Describe(Fields<ComparisonItemComponent>& fields) {
-    fields
-        .Add("m_icon", &ComparisonItemComponent::m_icon)
+    fields.Add("m_icon", &ComparisonItemComponent::m_icon)
         .Add("m_name", &ComparisonItemComponent::m_name)
         .Add("m_count", &ComparisonItemComponent::m_count)
         .Add("m_number", &ComparisonItemComponent::m_number)
         .Add("m_per", &ComparisonItemComponent::m_per)
         .Add("m_progressImage", &ComparisonItemComponent::m_progressImage)
-        .Add("m_progress", &ComparisonItemComponent::m_progress)
-;
+        .Add("m_progress", &ComparisonItemComponent::m_progress);
 }
 
 void ComparisonItemComponent::Refresh(int count, int number, int per) {

@@ -94,8 +94,7 @@ void UIComparisonView::Describe(Fields<UIComparisonView>& fields) {
         .Add("m_barDian", &UIComparisonView::m_barDian)
         .Add("m_barMagic", &UIComparisonView::m_barMagic)
         .Add("m_barReal", &UIComparisonView::m_barReal)
-        .Add("m_barHeal", &UIComparisonView::m_barHeal)
-;
+        .Add("m_barHeal", &UIComparisonView::m_barHeal);
 }
 
 void UIComparisonView::OnCreate() {

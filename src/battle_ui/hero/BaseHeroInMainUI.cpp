@@ -23,11 +23,9 @@ UserVoPtr HostInView(const BattleSimulator& match) {
 }  // namespace
 
 void BaseHeroInMainUI::Describe(Fields<BaseHeroInMainUI>& fields) {
-    fields
-        .Add("m_left", &BaseHeroInMainUI::m_left)
+    fields.Add("m_left", &BaseHeroInMainUI::m_left)
         .Add("m_right", &BaseHeroInMainUI::m_right)
-        .Add("tooltipPanel", &BaseHeroInMainUI::tooltipPanel)
-;
+        .Add("tooltipPanel", &BaseHeroInMainUI::tooltipPanel);
 }
 
 void BaseHeroInMainUI::OnCreate() {

@@ -39,12 +39,10 @@ void ShowSkill(Image& icon, const SkillVoPtr& skill) {
 }  // namespace
 
 void BaseHeroItem::Describe(Fields<BaseHeroItem>& fields) {
-    fields
-        .Add("m_skillTreeBtn", &BaseHeroItem::m_skillTreeBtn)
+    fields.Add("m_skillTreeBtn", &BaseHeroItem::m_skillTreeBtn)
         .Add("m_heroLevelText", &BaseHeroItem::m_heroLevelText)
         .Add("m_genres", &BaseHeroItem::m_genres)
-        .Add("weapons", &BaseHeroItem::weapons)
-;
+        .Add("weapons", &BaseHeroItem::weapons);
 }
 
 void BaseHeroItem::Initialise() {

@@ -20,14 +20,12 @@ void FillStars(Node& row, int count) {
 }
 
 void EquipTooltipPanel::Describe(Fields<EquipTooltipPanel>& fields) {
-    fields
-        .Add("Icon", &EquipTooltipPanel::Icon)
+    fields.Add("Icon", &EquipTooltipPanel::Icon)
         .Add("Iconstars", &EquipTooltipPanel::Iconstars)
         .Add("PanelNameGenre", &EquipTooltipPanel::PanelNameGenre)
         .Add("PanelName", &EquipTooltipPanel::PanelName)
         .Add("Desc", &EquipTooltipPanel::Desc)
-        .Add("Panelfunc", &EquipTooltipPanel::Panelfunc)
-;
+        .Add("Panelfunc", &EquipTooltipPanel::Panelfunc);
 }
 
 void EquipTooltipPanel::OnCreate() {

@@ -6,10 +6,7 @@
 namespace Yoln {
 
 void ExpBallComponent::Describe(Fields<ExpBallComponent>& fields) {
-    fields
-        .Add("m_speed", &ExpBallComponent::m_speed)
-        .Add("m_frameSize", &ExpBallComponent::m_frameSize)
-;
+    fields.Add("m_speed", &ExpBallComponent::m_speed).Add("m_frameSize", &ExpBallComponent::m_frameSize);
 }
 
 void ExpBallComponent::OnCreate() {

@@ -37,12 +37,10 @@ std::string RosterKey(const UserVo& player) {
 }  // namespace
 
 void UIHeroView::SkillBlock::Describe(Fields<SkillBlock>& fields) {
-    fields
-        .Add("group", &SkillBlock::group)
+    fields.Add("group", &SkillBlock::group)
         .Add("name", &SkillBlock::name)
         .Add("icon", &SkillBlock::icon)
-        .Add("des", &SkillBlock::des)
-;
+        .Add("des", &SkillBlock::des);
 }
 
 void UIHeroView::SkillBlock::Show(const SkillVoPtr& skill) const {
@@ -70,8 +68,7 @@ void UIHeroView::Describe(Fields<UIHeroView>& fields) {
         .Add("tooltipPanel", &UIHeroView::tooltipPanel)
         .Add("tujianList", &UIHeroView::tujianList)
         .Add("pkList", &UIHeroView::pkList)
-        .Add("m_emptyRaycast", &UIHeroView::m_emptyRaycast)
-;
+        .Add("m_emptyRaycast", &UIHeroView::m_emptyRaycast);
 }
 
 void UIHeroView::OnCreate() {

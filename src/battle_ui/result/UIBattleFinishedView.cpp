@@ -71,8 +71,7 @@ void UIBattleFinishedView::Describe(Fields<UIBattleFinishedView>& fields) {
         .Add("quit", &UIBattleFinishedView::quit)
         .Add("openBox", &UIBattleFinishedView::openBox)
         .Add("finish_bang", &UIBattleFinishedView::finish_bang)
-        .Add("blueFire", &UIBattleFinishedView::blueFire)
-;
+        .Add("blueFire", &UIBattleFinishedView::blueFire);
 }
 
 void UIBattleFinishedView::OnCreate() {

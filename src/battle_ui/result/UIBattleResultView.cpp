@@ -106,7 +106,8 @@ void UIBattleResultView::Draw() {
     lbTitleTip->SetText(finished ? "结 果" : "对战尚未结束，目前预估结果");
     btnWatch->Owner().SetActive(!finished);
     btnStat->Owner().SetActive(finished);
-    btnContinue->Owner().FindInChildren<Text>()->SetText(bountyRoom && _context->MyBountyGold() > 0 ? "领 取" : "继 续");
+    btnContinue->Owner().FindInChildren<Text>()->SetText(bountyRoom && _context->MyBountyGold() > 0 ? "领 取"
+                                                                                                    : "继 续");
     order->SetText(std::to_string(place));
     UIUtils::SetOderFlag(flag, place);
 }
