@@ -147,6 +147,11 @@ TEST_F(MainUITest, APetBarShowsInItsOwnDuelAndGoesWithThePet) {
     EXPECT_EQ(TextOf("PetBar"), "0/140");
     Wait(0.6);
     EXPECT_FALSE(Find("PetBar"));
+
+    // Dead on arrival, as after a rejoin.
+    Send(EventConst::AddBubblePet, {HeroAt(0).Owner(), pet});
+    Wait(0.6);
+    EXPECT_FALSE(Find("PetBar"));
 }
 
 TEST_F(MainUITest, TheCountdownWarnsUntilThePlayerIsReady) {

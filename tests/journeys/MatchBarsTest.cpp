@@ -256,7 +256,7 @@ TEST_F(MatchBarsJourney, RejoinsAFightWithThePlayerListOpen) {
     AwaitShown("StatusBar/Group");
     EXPECT_EQ(TextOf(kMoney), std::to_string(OnServer().money));
     EXPECT_FALSE(IsShown("ReadyPlace/Ready"));
-    Wait(0.5);
+    AwaitShown("BubblesPool/Value", 5);
     Shot("players-rejoined");
     TapGenre(genreId);
     EXPECT_TRUE(IsShown("GenreView/CardInGenre"));

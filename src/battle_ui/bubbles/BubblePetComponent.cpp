@@ -28,10 +28,10 @@ void BubblePetComponent::Describe(Fields<BubblePetComponent>& fields) {
 
 void BubblePetComponent::SetHero(Node& pet, PetVoPtr petVo, Ref<Canvas> canvas) {
     _pet = pet;
-    _holdPet = std::move(petVo);
     _rootCanvas = canvas;
     Place();
-    ShowFigures();
+    // While a rejoin catches up, a pet can be hurt or killed before its bar exists.
+    Refresh(std::move(petVo));
 
     Listen(EventConst::BubblePetRefresh, *this, [this](const PetVoPtr& fresh) {
         if (fresh && fresh->Id == _holdPet->Id) Refresh(fresh);
@@ -52,17 +52,13 @@ void BubblePetComponent::Place() {
     Owner().SetAnchoredPosition(OverWorld(*_rootCanvas, worldCamera, _pet->Position() + kAbovePet));
 }
 
-void BubblePetComponent::ShowFigures() {
-    m_hpText->SetText(fmt::format("{0}/{1}", FormatAmount(_holdPet->Hp), FormatAmount(_holdPet->HpOnStart)));
-}
-
 void BubblePetComponent::Refresh(PetVoPtr petVo) {
     _holdPet = std::move(petVo);
     _holdPet->Hp = std::max(_holdPet->Hp, 0.0f);
     m_progress->SetFillAmount(FillOf(_holdPet->Hp, _holdPet->HpOnStart));
     Tweens::Kill(m_progressBg);
     Tweens::Fill(*m_progressBg, m_progress->FillAmount(), kTrailSeconds);
-    ShowFigures();
+    m_hpText->SetText(fmt::format("{0}/{1}", FormatAmount(_holdPet->Hp), FormatAmount(_holdPet->HpOnStart)));
     if (!_holdPet->Dead() || std::exchange(_isDestroying, true)) return;
     CallLater(
         kLingerSeconds, [this] { Destroy(Owner()); }, "RemoveDeadPetBubble");

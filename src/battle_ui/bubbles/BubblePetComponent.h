@@ -15,7 +15,6 @@ public:
 private:
     void OnDestroy() override;
     void Place();
-    void ShowFigures();
     void Refresh(PetVoPtr petVo);
     void ShowIfWatched();
 
