@@ -29,6 +29,7 @@
 #include "battle_ui/result/UIDuanweiView.h"
 #include "battle_ui/result/UIReportView.h"
 #include "battle_ui/result/UISettingInBattleView.h"
+#include "battle_ui/stats/UIStatView.h"
 #include "battle_ui/status/MarkComponent.h"
 #include "battle_ui/status/StatusBarInBattle.h"
 #include "battle_ui/store/CardComponent.h"
@@ -46,7 +47,7 @@ void RegisterBattleUiComponents() {
     RegisterComponents<StatusBarInBattle, MarkComponent, BubblesMgr, BubbleFollowed, BubblePetComponent>();
     RegisterComponents<UIBattleResultView, BattleResultItemComponent, UIDuanweiView, UIBattleFinishedView,
                        UISettingInBattleView, UIReportView>();
-    RegisterComponents<UIComparisonView, ComparisonItemComponent>();
+    RegisterComponents<UIComparisonView, ComparisonItemComponent, UIStatView>();
     RegisterComponents<BaseHeroInMainUI, BaseHeroItem, EquipTooltipPanel, ExpBallComponent, UIHeroView>();
 }
 

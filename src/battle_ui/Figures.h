@@ -4,12 +4,19 @@
 #include <span>
 
 #include "core/Prelude.h"
+#include "core/R.h"
 
 namespace Yoln {
 
 /// How full a bar is; empty when the maximum is not positive, as for a record that came without one.
 inline float FillOf(float value, float maximum) {
     return maximum > 0 ? value / maximum : 0;
+}
+
+/// The colour of a ring of hit points that is filled that far.
+inline Color RingColorOf(float fill) {
+    namespace Colors = R::UserInBattle;
+    return Color::FromRgba(fill < 0.25f ? Colors::Danger : fill < 0.5f ? Colors::Warning : Colors::Safe);
 }
 
 /// Hit points, mana or damage, with one decimal at most: "200", "133.3".

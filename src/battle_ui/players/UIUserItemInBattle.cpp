@@ -21,10 +21,6 @@ constexpr Color kDeadTint{0.5f, 0.5f, 0.5f, 1};
 const Vec2 kStatusPosition{94, -75};
 constexpr double kNativeSizeDelay = 0.1;
 
-Color RingColorOf(float fill) {
-    return ColorHelper::HexToColor(fill < 0.25f ? Colors::Danger : fill < 0.5f ? Colors::Warning : Colors::Safe);
-}
-
 }  // namespace
 
 void UIUserItemInBattle::Describe(Fields<UIUserItemInBattle>& fields) {

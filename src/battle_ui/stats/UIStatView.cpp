@@ -35,7 +35,7 @@ void ShowStanding(const UserVo& player, const Node& row) {
     row.Get<Text>("Hp/Text").SetText(std::to_string(player.Hp));
     auto& ring = row.Get<Image>("Hp/Ring");
     ring.SetFillAmount(fill);
-    ring.SetColor(HealthColor(fill));
+    ring.SetColor(RingColorOf(fill));
 }
 
 void ShowStreak(const UserVo& player, const Node& kills) {
@@ -76,8 +76,7 @@ void UIStatView::Describe(Fields<UIStatView>& fields) {
         .Add("toolTipCard", &UIStatView::toolTipCard)
         .Add("tooltipClose", &UIStatView::tooltipClose)
         .Add("tooltipSelect", &UIStatView::tooltipSelect)
-        .Add("btnUnlockVip", &UIStatView::btnUnlockVip)
-;
+        .Add("btnUnlockVip", &UIStatView::btnUnlockVip);
 }
 
 void UIStatView::Enter(const ContextPtr& context) {

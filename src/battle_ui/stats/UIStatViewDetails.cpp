@@ -60,13 +60,15 @@ void UIStatView::ToggleDetails(const UserVoPtr& player, Node& row) {
     const bool vip = DataMgr::Instance().vip_statCards();
     const bool allowed = vip && IsOpenToView(*player);
     locked->SetActive(!allowed);
-    locked->Get<Text>("NickName").SetText(std::string(vip ? "" : "【特权功能】") + "自身淘汰后可查看已淘汰选手技能选择情况。");
+    locked->Get<Text>("NickName")
+        .SetText(std::string(vip ? "" : "【特权功能】") + "自身淘汰后可查看已淘汰选手技能选择情况。");
     btnUnlockVip->Owner().SetActive(!vip);
 
     const std::vector<GenreVoPtr> genres = allowed ? player->Genres : std::vector<GenreVoPtr>(kLockedLines);
     GameObjectUtils::FillChildren(*genresList, genres, FillGenre);
-    GameObjectUtils::FillChildren(*cardsList->content, genres,
-                                  [&](const GenreVoPtr& genre, Node& line) { FillCardRow(CardsOf(player, genre), line); });
+    GameObjectUtils::FillChildren(*cardsList->content, genres, [&](const GenreVoPtr& genre, Node& line) {
+        FillCardRow(CardsOf(player, genre), line);
+    });
     cardsList->horizontal = allowed;
     RestartRoutine(PlaceDetails(row), "PlaceDetails");
 }

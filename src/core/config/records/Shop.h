@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,9 @@ struct Shop final : ConfigRecord {
     std::optional<std::string> Value2() const { return GetValue(1); }
     std::optional<ItemVO> Reward1() const;
     std::optional<ItemVO> Reward2() const;
+
+    /// Buys this VIP card. On success it opens the reward popup and calls back.
+    void BuyVipItem(std::function<void(const Shop&)> onPayEnd) const;
 };
 
 struct ShopConst final : IConfigXMLConst<Shop> {
