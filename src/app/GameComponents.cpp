@@ -5,6 +5,7 @@
 #include "core/CoreComponents.h"
 #include "guide/GuideComponents.h"
 #include "home/HomeComponents.h"
+#include "meta/MetaComponents.h"
 #include "ui/UiComponents.h"
 
 namespace Yoln {
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     RegisterBattleUiComponents();
     RegisterHomeComponents();
     RegisterGuideComponents();
+    RegisterMetaComponents();
 }
 
 }  // namespace Yoln

@@ -30,5 +30,8 @@ void CarryRewards(const UserVo& from, UserVo& to);
 /// Opens the keep-streak prompt or the box-opening screen, when the account's box calls for one.
 void TryOpenBox();
 
+/// Opens the offer to keep a broken streak, or else the chest, if either is due. Defined with those screens.
+void TryOpenBox();
+
 }  // namespace BoxUtils
 }  // namespace Yoln

@@ -10,6 +10,9 @@
 #include "engine/host/Settings.h"
 #include "engine/ui/Image.h"
 #include "guide/GuideMgr.h"
+#include "battle/rules/BoxUtils.h"
+#include "home/badges/UpdateableRedPoint.h"
+#include "home/box/HomeTreasureBox.h"
 #include "home/box/UIOpenBoxContext.h"
 #include "home/page/HomeEvents.h"
 #include "home/page/InfoPopups.h"
@@ -32,6 +35,7 @@ namespace {
 
 constexpr float kOutOfSight = 2000;
 constexpr double kAccountRetrySeconds = 5;
+constexpr double kBoxDelaySeconds = 0.5;
 constexpr int kGemsPerSeasonLevel = 1000;
 
 template <class T>
@@ -118,6 +122,7 @@ void UIHomeBattleView::BindIdleButtons() {
     btnQQun->SetOnClick([] {
         ContextMgr::Instance().Open<UIShowQQGroupContext>([] {});
         Settings::SetInt("wechat_new", 0);
+        if (UpdateableRedPoint::Instance) UpdateableRedPoint::Instance->RefreshTask("wechat");
     });
     buttonTask->SetOnClick([this] {
         OnUIHomeBattleView(false);
@@ -184,6 +189,14 @@ void UIHomeBattleView::OnDestroy() {
 void UIHomeBattleView::OnMessage(std::string_view name, const std::string& argument) {
     if (name == "OpenBoxView") return OpenBoxView();
     OneShotView::OnMessage(name, argument);
+}
+
+void UIHomeBattleView::OfferBox() const {
+    // A stacked screen would pause the page, and with it a match that is being made or rejoined.
+    const auto& screens = ContextMgr::Instance();
+    const bool idle = _status == MatchStatus::None && DataMgr::Instance().battleInfo->room_id.empty();
+    const bool opening = screens.ViewInOpenedList(UiType::UIOpenBoxView);
+    if (idle && !opening && screens.ViewInOpenedList(UiType::UIHomeBattleView)) BoxUtils::TryOpenBox();
 }
 
 void UIHomeBattleView::OpenBoxView() {
@@ -262,7 +275,9 @@ void UIHomeBattleView::OnUpdateUserBoxInfo(const HomeBoxInfoVOPtr& box, bool may
     const auto& account = DataMgr::Instance();
     const HomeBoxInfoVOPtr chest = box ? box : account.homeBoxInfo;
     if (!chest || !account.battleInfo) return;
-    (void)mayOpenBox;
+    SetShown(true, {treasureBox});
+    treasureBox->SetView(chest->num, account.battleInfo->winning_streak, chest->NextFullStampSeconds());
+    if (mayOpenBox) CallLater(kBoxDelaySeconds, [this] { OfferBox(); });
     crownTitle->Owner()
         .Get<Text>("text (1)")
         .SetText(fmt::format("赛季通行证 <color=#1ED076FF>{0}级</color>",

@@ -13,6 +13,7 @@
 namespace Yoln {
 
 class ButtonObject;
+class HomeTreasureBox;
 class UIText;
 struct ExtraMode;
 struct Hero;
@@ -84,6 +85,7 @@ private:
     void OnUIHomeBattleView(bool show);
     void OnUpdateUserBoxInfo(const std::shared_ptr<HomeBoxInfoVO>& box, bool mayOpenBox);
     void BindIdleButtons();
+    void OfferBox() const;
     static void OpenBoxView();
 
     // UIHomeBattleViewStates.cpp: what each state shows.
@@ -212,7 +214,8 @@ private:
     // The idle page.
     Ref<ButtonObject> buttonBattle, buttonTask, crownTitle, crownNew, btnMail, btnRank, btnBounty;
     Ref<ButtonObject> btnSocial, btnSocialClose, btnQQun;
-    Ref<Node> treasureBox, newbeCrown, scene;
+    Ref<HomeTreasureBox> treasureBox;
+    Ref<Node> newbeCrown, scene;
     Ref<Image> sceneImage;
     Ref<UIText> sceneName;
     // The team room.
