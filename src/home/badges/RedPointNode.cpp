@@ -9,7 +9,10 @@
 namespace Yoln {
 
 void RedPointNode::Describe(Fields<RedPointNode>& fields) {
-    fields.Add("ID", &RedPointNode::ID).Add("lbNum", &RedPointNode::lbNum).Add("root", &RedPointNode::root).Add("isNew", &RedPointNode::isNew);
+    fields.Add("ID", &RedPointNode::ID)
+        .Add("lbNum", &RedPointNode::lbNum)
+        .Add("root", &RedPointNode::root)
+        .Add("isNew", &RedPointNode::isNew);
 }
 
 void RedPointNode::CompleteDefaults() {
@@ -36,7 +39,11 @@ void RedPointNode::OnUpdateParam(const MainLineTaskVO*) {
 }
 
 void MainLineTaskButton::Describe(Fields<MainLineTaskButton>& fields) {
-    fields.Inherit<RedPointNode>().Add("lbBtnName", &MainLineTaskButton::lbBtnName).Add("lbStep", &MainLineTaskButton::lbStep).Add("lbCount", &MainLineTaskButton::lbCount).Add("sldCount", &MainLineTaskButton::sldCount);
+    fields.Inherit<RedPointNode>()
+        .Add("lbBtnName", &MainLineTaskButton::lbBtnName)
+        .Add("lbStep", &MainLineTaskButton::lbStep)
+        .Add("lbCount", &MainLineTaskButton::lbCount)
+        .Add("sldCount", &MainLineTaskButton::sldCount);
 }
 
 void MainLineTaskButton::OnUpdateParam(const MainLineTaskVO* step) {

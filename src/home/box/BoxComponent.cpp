@@ -29,7 +29,25 @@ void Zoom(Node& node, const std::vector<float>& scales, const std::vector<float>
 }  // namespace
 
 void BoxComponent::Describe(Fields<BoxComponent>& fields) {
-    fields.Add("m_camera", &BoxComponent::m_camera).Add("m_boxAnimator", &BoxComponent::m_boxAnimator).Add("m_boxGroup", &BoxComponent::m_boxGroup).Add("m_boxMeshRenderer", &BoxComponent::m_boxMeshRenderer).Add("_shadowTexture", &BoxComponent::_shadowTexture).Add("m_boxSizeScale", &BoxComponent::m_boxSizeScale).Add("m_boxSizePosition", &BoxComponent::m_boxSizePosition).Add("m_shadowSizeScale", &BoxComponent::m_shadowSizeScale).Add("m_shadowSizePosition", &BoxComponent::m_shadowSizePosition).Add("cardGroup", &BoxComponent::cardGroup).Add("flowPos", &BoxComponent::flowPos).Add("flowPosTime", &BoxComponent::flowPosTime).Add("flowPosEase", &BoxComponent::flowPosEase).Add("flowRot", &BoxComponent::flowRot).Add("flowRotime", &BoxComponent::flowRotime).Add("flowRotEase", &BoxComponent::flowRotEase).Add("flowScale", &BoxComponent::flowScale).Add("flowScaleTime", &BoxComponent::flowScaleTime).Add("flowScaleEase", &BoxComponent::flowScaleEase);
+    fields.Add("m_camera", &BoxComponent::m_camera)
+        .Add("m_boxAnimator", &BoxComponent::m_boxAnimator)
+        .Add("m_boxGroup", &BoxComponent::m_boxGroup)
+        .Add("m_boxMeshRenderer", &BoxComponent::m_boxMeshRenderer)
+        .Add("_shadowTexture", &BoxComponent::_shadowTexture)
+        .Add("m_boxSizeScale", &BoxComponent::m_boxSizeScale)
+        .Add("m_boxSizePosition", &BoxComponent::m_boxSizePosition)
+        .Add("m_shadowSizeScale", &BoxComponent::m_shadowSizeScale)
+        .Add("m_shadowSizePosition", &BoxComponent::m_shadowSizePosition)
+        .Add("cardGroup", &BoxComponent::cardGroup)
+        .Add("flowPos", &BoxComponent::flowPos)
+        .Add("flowPosTime", &BoxComponent::flowPosTime)
+        .Add("flowPosEase", &BoxComponent::flowPosEase)
+        .Add("flowRot", &BoxComponent::flowRot)
+        .Add("flowRotime", &BoxComponent::flowRotime)
+        .Add("flowRotEase", &BoxComponent::flowRotEase)
+        .Add("flowScale", &BoxComponent::flowScale)
+        .Add("flowScaleTime", &BoxComponent::flowScaleTime)
+        .Add("flowScaleEase", &BoxComponent::flowScaleEase);
 }
 
 void BoxComponent::OnCreate() {

@@ -46,7 +46,6 @@ public:
     Ref<Camera> m_camera;
 
 private:
-
     void OnCreate() override;
     void OnDestroy() override;
     Routine ChangeCameraWhenOpened();

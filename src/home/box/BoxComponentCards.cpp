@@ -46,7 +46,8 @@ void FillCardTile(Node& tile, const Card& card, const HomeSkillVO& item) {
     ShowCount(tile, item.fragment, true);
     UIUtils::SetSpriteFromAtlas(tile.Get<Image>("icon"), "Card", card.Icon);
     tile.Child("qualityGlow").SetActive(false);
-    if (item.level > 1) UIUtils::SetUISprite(tile.Get<Image>("qualityGlow"), LevelUpUtils::GetCardStarLevelBG(item.level));
+    if (item.level > 1)
+        UIUtils::SetUISprite(tile.Get<Image>("qualityGlow"), LevelUpUtils::GetCardStarLevelBG(item.level));
     UIUtils::SetCardQualityBG(tile.Get<Image>(), card.Quality);
 }
 

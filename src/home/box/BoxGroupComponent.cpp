@@ -5,7 +5,6 @@
 
 namespace Yoln {
 
-
 void SetBoxState(Animator& animator, std::string_view state) {
     for (const char* parameter : {"down", "ready", "hit", "open"}) animator.SetBool(parameter, state == parameter);
 }

@@ -9,7 +9,11 @@
 namespace Yoln {
 
 void HomeTreasureBox::Describe(Fields<HomeTreasureBox>& fields) {
-    fields.Add("lbCount", &HomeTreasureBox::lbCount).Add("lbTimer", &HomeTreasureBox::lbTimer).Add("lbWins", &HomeTreasureBox::lbWins).Add("blueFire", &HomeTreasureBox::blueFire).Add("m_fill", &HomeTreasureBox::m_fill);
+    fields.Add("lbCount", &HomeTreasureBox::lbCount)
+        .Add("lbTimer", &HomeTreasureBox::lbTimer)
+        .Add("lbWins", &HomeTreasureBox::lbWins)
+        .Add("blueFire", &HomeTreasureBox::blueFire)
+        .Add("m_fill", &HomeTreasureBox::m_fill);
 }
 
 void HomeTreasureBox::SetView(int count, int wins, std::int64_t stampSeconds) {

@@ -42,7 +42,17 @@ void GoHomeUnlessThere() {
 }
 
 void UIHomeLostWinView::Describe(Fields<UIHomeLostWinView>& fields) {
-    fields.Inherit<BaseView>().Add("buttonYes", &UIHomeLostWinView::buttonYes).Add("tipNotKeep", &UIHomeLostWinView::tipNotKeep).Add("brokenValue", &UIHomeLostWinView::brokenValue).Add("exLight", &UIHomeLostWinView::exLight).Add("costGold", &UIHomeLostWinView::costGold).Add("desc", &UIHomeLostWinView::desc).Add("lbLostWin", &UIHomeLostWinView::lbLostWin).Add("userCash", &UIHomeLostWinView::userCash).Add("lostGroup", &UIHomeLostWinView::lostGroup).Add("lostWinGroup", &UIHomeLostWinView::lostWinGroup);
+    fields.Inherit<BaseView>()
+        .Add("buttonYes", &UIHomeLostWinView::buttonYes)
+        .Add("tipNotKeep", &UIHomeLostWinView::tipNotKeep)
+        .Add("brokenValue", &UIHomeLostWinView::brokenValue)
+        .Add("exLight", &UIHomeLostWinView::exLight)
+        .Add("costGold", &UIHomeLostWinView::costGold)
+        .Add("desc", &UIHomeLostWinView::desc)
+        .Add("lbLostWin", &UIHomeLostWinView::lbLostWin)
+        .Add("userCash", &UIHomeLostWinView::userCash)
+        .Add("lostGroup", &UIHomeLostWinView::lostGroup)
+        .Add("lostWinGroup", &UIHomeLostWinView::lostWinGroup);
 }
 
 int UIHomeLostWinView::GetGoldCost(int brokenStreak) {

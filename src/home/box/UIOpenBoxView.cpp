@@ -48,7 +48,20 @@ std::string Reading(const std::string& draw) {
 }  // namespace
 
 void UIOpenBoxView::Describe(Fields<UIOpenBoxView>& fields) {
-    fields.Inherit<BaseView>().Add("m_rawImage", &UIOpenBoxView::m_rawImage).Add("m_imageButton", &UIOpenBoxView::m_imageButton).Add("btnObject", &UIOpenBoxView::btnObject).Add("btnConfirm", &UIOpenBoxView::btnConfirm).Add("m_leave", &UIOpenBoxView::m_leave).Add("m_Lightings", &UIOpenBoxView::m_Lightings).Add("tips", &UIOpenBoxView::tips).Add("items", &UIOpenBoxView::items).Add("effect", &UIOpenBoxView::effect).Add("title", &UIOpenBoxView::title).Add("btnText", &UIOpenBoxView::btnText).Add("btnTip", &UIOpenBoxView::btnTip).Add("btnTipHero", &UIOpenBoxView::btnTipHero);
+    fields.Inherit<BaseView>()
+        .Add("m_rawImage", &UIOpenBoxView::m_rawImage)
+        .Add("m_imageButton", &UIOpenBoxView::m_imageButton)
+        .Add("btnObject", &UIOpenBoxView::btnObject)
+        .Add("btnConfirm", &UIOpenBoxView::btnConfirm)
+        .Add("m_leave", &UIOpenBoxView::m_leave)
+        .Add("m_Lightings", &UIOpenBoxView::m_Lightings)
+        .Add("tips", &UIOpenBoxView::tips)
+        .Add("items", &UIOpenBoxView::items)
+        .Add("effect", &UIOpenBoxView::effect)
+        .Add("title", &UIOpenBoxView::title)
+        .Add("btnText", &UIOpenBoxView::btnText)
+        .Add("btnTip", &UIOpenBoxView::btnTip)
+        .Add("btnTipHero", &UIOpenBoxView::btnTipHero);
 }
 
 void UIOpenBoxView::OnCreate() {
@@ -100,7 +113,8 @@ void UIOpenBoxView::Exit(const ContextPtr& context) {
 
 const HomeBoxInfoVO& UIOpenBoxView::Chest() const {
     static const HomeBoxInfoVO none;
-    const HomeBoxInfoVOPtr& chest = IsReward() ? ContextAs<UIOpenBoxContext>().boxInfo : DataMgr::Instance().homeBoxInfo;
+    const HomeBoxInfoVOPtr& chest =
+        IsReward() ? ContextAs<UIOpenBoxContext>().boxInfo : DataMgr::Instance().homeBoxInfo;
     return chest ? *chest : none;
 }
 
@@ -143,7 +157,8 @@ void UIOpenBoxView::StartBox(BoxComponent& box) {
     box.ChangeBoxTexture(bgLevel);
     box.ZoomTo(sizeLevel);
     box.Down();
-    CallLater(kDropSeconds, [this] { OnAfterBoxShow(); }, "OnAfterBoxShow");
+    CallLater(
+        kDropSeconds, [this] { OnAfterBoxShow(); }, "OnAfterBoxShow");
 }
 
 void UIOpenBoxView::OnAfterBoxShow() {
@@ -200,12 +215,14 @@ void UIOpenBoxView::UpdateItems() {
     for (const std::string& draw : std::ranges::subrange(draws.begin(), hidden)) {
         if (Multiplies(draw)) multiplier += ParseInt(draw.substr(1)).value_or(0);
     }
-    const auto slots = draws.empty() ? 0 : std::ssize(Chest().boxItems) - std::count_if(hidden, draws.end(), RaisesQuality);
+    const auto slots =
+        draws.empty() ? 0 : std::ssize(Chest().boxItems) - std::count_if(hidden, draws.end(), RaisesQuality);
     GameObjectUtils::FillChildren(*items, static_cast<int>(slots), [multiplier](int, Node& slot) {
         slot.Get<Text>("ex").SetText(fmt::format("x {}", multiplier));
     });
 
-    const auto toGo = BoxComponent::kBestQuality - StartingQuality() - std::count_if(draws.begin(), hidden, RaisesQuality);
+    const auto toGo =
+        BoxComponent::kBestQuality - StartingQuality() - std::count_if(draws.begin(), hidden, RaisesQuality);
     btnTipHero->SetText((toGo > 0 ? fmt::format("<color=#FFC94A>{0}</color>次UP", toGo) : "") + "必中英雄碎片");
 }
 
@@ -226,7 +243,8 @@ void UIOpenBoxView::ImageButtonOnClick() {
     }
     SetviewBoxDraws();
     box->Hit();
-    CallLater(kDrawDelay, [this] { DrawBoxActions(); }, kDrawCall);
+    CallLater(
+        kDrawDelay, [this] { DrawBoxActions(); }, kDrawCall);
     DrawBoxActionsSounds();
 }
 

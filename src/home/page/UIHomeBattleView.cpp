@@ -1,6 +1,7 @@
 #include "home/page/UIHomeBattleView.h"
 
 #include "battle/BattleSimulator.h"
+#include "battle/rules/BoxUtils.h"
 #include "core/events/EventConst.h"
 #include "core/events/EventMgr.h"
 #include "core/localize/UIText.h"
@@ -10,7 +11,6 @@
 #include "engine/host/Settings.h"
 #include "engine/ui/Image.h"
 #include "guide/GuideMgr.h"
-#include "battle/rules/BoxUtils.h"
 #include "home/badges/UpdateableRedPoint.h"
 #include "home/box/HomeTreasureBox.h"
 #include "home/box/UIOpenBoxContext.h"

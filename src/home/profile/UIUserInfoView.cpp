@@ -66,13 +66,34 @@ void FillLadderRow(Node& row, const DuanWei& tier, const Tiers& steps) {
     row.Get<Text>("Name").SetColor(tier.IsTopLevel() ? kTopTierName : Color::White());
     row.Get<Text>("Level").SetText(tier.IsTopLevel() ? "" : fmt::format("{}→1", count));
     row.Get<Text>("BG/Crown").SetText(std::to_string(threshold));
-    row.Get<Slider>().SetValue(glm::mix(kShortestBar, 1.0f, static_cast<float>(threshold) / static_cast<float>(highest)));
+    row.Get<Slider>().SetValue(
+        glm::mix(kShortestBar, 1.0f, static_cast<float>(threshold) / static_cast<float>(highest)));
 }
 
 }  // namespace
 
 void UIUserInfoView::Describe(Fields<UIUserInfoView>& fields) {
-    fields.Inherit<BaseView>().Add("IconButton", &UIUserInfoView::IconButton).Add("btnCopyId", &UIUserInfoView::btnCopyId).Add("btnAboutDW", &UIUserInfoView::btnAboutDW).Add("btnBack", &UIUserInfoView::btnBack).Add("Icon", &UIUserInfoView::Icon).Add("shenglvImage", &UIUserInfoView::shenglvImage).Add("crownImage", &UIUserInfoView::crownImage).Add("duanweiRT", &UIUserInfoView::duanweiRT).Add("nick", &UIUserInfoView::nick).Add("uID", &UIUserInfoView::uID).Add("chiji", &UIUserInfoView::chiji).Add("wins", &UIUserInfoView::wins).Add("battles", &UIUserInfoView::battles).Add("shenglv", &UIUserInfoView::shenglv).Add("duanweiLevel", &UIUserInfoView::duanweiLevel).Add("duanwei", &UIUserInfoView::duanwei).Add("duanweiCrown", &UIUserInfoView::duanweiCrown).Add("dwXp6", &UIUserInfoView::dwXp6).Add("dwXp8", &UIUserInfoView::dwXp8).Add("tiantiList", &UIUserInfoView::tiantiList);
+    fields.Inherit<BaseView>()
+        .Add("IconButton", &UIUserInfoView::IconButton)
+        .Add("btnCopyId", &UIUserInfoView::btnCopyId)
+        .Add("btnAboutDW", &UIUserInfoView::btnAboutDW)
+        .Add("btnBack", &UIUserInfoView::btnBack)
+        .Add("Icon", &UIUserInfoView::Icon)
+        .Add("shenglvImage", &UIUserInfoView::shenglvImage)
+        .Add("crownImage", &UIUserInfoView::crownImage)
+        .Add("duanweiRT", &UIUserInfoView::duanweiRT)
+        .Add("nick", &UIUserInfoView::nick)
+        .Add("uID", &UIUserInfoView::uID)
+        .Add("chiji", &UIUserInfoView::chiji)
+        .Add("wins", &UIUserInfoView::wins)
+        .Add("battles", &UIUserInfoView::battles)
+        .Add("shenglv", &UIUserInfoView::shenglv)
+        .Add("duanweiLevel", &UIUserInfoView::duanweiLevel)
+        .Add("duanwei", &UIUserInfoView::duanwei)
+        .Add("duanweiCrown", &UIUserInfoView::duanweiCrown)
+        .Add("dwXp6", &UIUserInfoView::dwXp6)
+        .Add("dwXp8", &UIUserInfoView::dwXp8)
+        .Add("tiantiList", &UIUserInfoView::tiantiList);
 }
 
 void UIUserInfoView::OnCreate() {
@@ -128,7 +149,8 @@ void UIUserInfoView::ShowTier(const DuanWei* tier, int crown) {
     UIExtensions::SetNumber(*duanweiCrown, std::to_string(crown), 48);
     const DuanWei* previous = ConfigMgr::Instance().Get<DuanWei>(std::to_string(ParseLong(tier->id).value_or(0) - 1));
     const int base = previous ? previous->mark : 0;
-    if (!tier->IsTopLevel() || tier->mark != 0) duanweiLevel->SetText(fmt::format("{0}/{1}", crown - base, tier->mark - base));
+    if (!tier->IsTopLevel() || tier->mark != 0)
+        duanweiLevel->SetText(fmt::format("{0}/{1}", crown - base, tier->mark - base));
     UIUtils::CreateDwuanAnim(*tier, duanweiRT->Owner(), [](DuanweiAnim& badge) { badge.Play(); });
 }
 
@@ -144,7 +166,8 @@ void UIUserInfoView::SetDuanweiPanel() {
     const Tiers steps = SortedSteps();
     Tiers ladder = steps;
     std::erase_if(ladder, [](const DuanWei* step) { return step->level != "1" && !step->IsTopLevel(); });
-    GameObjectUtils::FillChildren(*tiantiList, ladder, [&](const DuanWei* tier, Node& row) { FillLadderRow(row, *tier, steps); });
+    GameObjectUtils::FillChildren(*tiantiList, ladder,
+                                  [&](const DuanWei* tier, Node& row) { FillLadderRow(row, *tier, steps); });
 }
 
 void UIUserInfoView::OnIconClick() {

@@ -36,7 +36,13 @@ Wording WordingFor(const std::string& itemId, GetItemFromType why) {
 }  // namespace
 
 void RewardPopup::Describe(Fields<RewardPopup>& fields) {
-    fields.Inherit<BaseView>().Add("icon", &RewardPopup::icon).Add("btnGet", &RewardPopup::btnGet).Add("title", &RewardPopup::title).Add("lbName", &RewardPopup::lbName).Add("count", &RewardPopup::count).Add("desc", &RewardPopup::desc);
+    fields.Inherit<BaseView>()
+        .Add("icon", &RewardPopup::icon)
+        .Add("btnGet", &RewardPopup::btnGet)
+        .Add("title", &RewardPopup::title)
+        .Add("lbName", &RewardPopup::lbName)
+        .Add("count", &RewardPopup::count)
+        .Add("desc", &RewardPopup::desc);
 }
 
 void RewardPopup::ShowTexts(const std::string& heading, const std::string& name, const std::string& amount,

@@ -1,0 +1,169 @@
+#include "core/config/records/Item.h"
+#include "home/box/UIHomeLostWinView.h"
+#include "meta/rewards/UIGetItemContext.h"
+#include "net/account/DataMgr.h"
+#include "support/game/Journey.h"
+#include "ui/screens/ContextMgr.h"
+
+namespace Yoln::Testing {
+namespace {
+
+using Servers::Account;
+using ::testing::HasSubstr;
+
+class HomeRewards : public Journey {
+protected:
+    void LogInWith(const std::function<void(Account&)>& change) {
+        SignUp();
+        servers.ChangeAccount(userId, change);
+        LogIn();
+    }
+
+    static std::function<void(Account&)> Broken(int streak) {
+        return [streak](Account& account) {
+            account.standing.winningStreak = 0;
+            account.standing.brokenStreak = streak;
+        };
+    }
+
+    int StoredFragments() const {
+        const Account account = StoredAccount();
+        int fragments = 0;
+        for (const auto* collection : {&account.heroes, &account.cards}) {
+            for (const auto& [id, collected] : *collection) fragments += collected.fragments;
+        }
+        return fragments;
+    }
+
+    void Strike() {
+        Tap("UIOpenBoxView/Strike");
+        Wait(0.8);
+    }
+};
+
+TEST_F(HomeRewards, AWaitingChestTakesATapForEachLightningAndOneToOpen) {
+    LogInWith([](Account& account) { account.standing.lightning = 4; });
+    const int before = StoredFragments();
+    AwaitShown("UIOpenBoxView/Strike");
+    Wait(1);
+    Shot("chest");
+    EXPECT_EQ(FindAll("UIOpenBoxView/Lightning").size(), 5u) << "the veteran's winning streak adds one";
+    for (int left = 5; left > 0; --left) {
+        EXPECT_EQ(TextOf("UIOpenBoxView/Strike/Tip"), fmt::format("可对宝箱升级{}次", left));
+        Strike();
+    }
+    Shot("chest-charged");
+    EXPECT_EQ(TextOf("UIOpenBoxView/Strike/Label"), "打开宝箱");
+    Strike();
+    Wait(1);
+    Shot("chest-open");
+
+    Tap("UIOpenBoxView/Confirm");
+    Await([&] { return StoredAccount().chest.contents.empty(); });
+    EXPECT_GT(StoredFragments(), before);
+    EXPECT_EQ(servers.RequestCount("openBox"), 1);
+    Wait(2);
+    EXPECT_FALSE(IsShown("UIOpenBoxView"));
+}
+
+TEST_F(HomeRewards, ABrokenStreakIsKeptForGoldOrGivenUp) {
+    LogInWith(Broken(5));
+    const auto gold = StoredAccount().gold;
+    AwaitShown("UIHomeLostWinView/Keep");
+    Wait(1);
+    Shot("streak-broken");
+    Tap("UIHomeLostWinView/Keep");
+    Await([&] { return StoredAccount().standing.winningStreak == 5; });
+    EXPECT_EQ(StoredAccount().gold, gold - UIHomeLostWinView::GetGoldCost(5));
+    Wait(1);
+    Shot("streak-kept");
+    Tap("UIHomeLostWinView/Kept");
+    DismissNotices();
+    Wait(1);
+    Shot("home-streak");
+    EXPECT_EQ(TextOf("TreasureBox/Wins"), "5");
+
+    servers.ChangeAccount(userId, Broken(2));
+    Restart();
+    LogIn();
+    Tap("UIHomeLostWinView/GiveUp");
+    Await([&] { return StoredAccount().standing.brokenStreak == 0; });
+    EXPECT_EQ(StoredAccount().standing.winningStreak, 0);
+}
+
+TEST(KeepingAStreak, CostsMoreTheLongerItWas) {
+    for (const auto& [streak, gold] : {std::pair{2, 2000}, {3, 4000}, {4, 4000}, {5, 6000}, {10, 8000}, {20, 10000}}) {
+        EXPECT_EQ(UIHomeLostWinView::GetGoldCost(streak), gold) << streak;
+    }
+}
+
+TEST_F(HomeRewards, BadgesCountWhatCanBeDone) {
+    LogInWith([](Account& account) {
+        for (auto& [id, hero] : account.heroes) hero.fragments = 0;
+        for (auto& [id, card] : account.cards) card.fragments = 0;
+        account.heroes.begin()->second.fragments = 9999;
+    });
+    DismissNotices();
+    AwaitShown("HomeUI/hero");
+    EXPECT_EQ(TextOf("HomeUI/hero"), "1");
+    AwaitShown("UIHomeBattleView/Mail/Dot");
+    EXPECT_FALSE(IsShown("HomeUI/card"));
+}
+
+TEST_F(HomeRewards, TheProfileShowsTheRecordAndTheLadder) {
+    LogInWith([](Account& account) {
+        account.standing.won = 30;
+        account.standing.lost = 10;
+    });
+    DismissNotices();
+    Tap("HomeUI/Avatar");
+    AwaitShown("UIUserInfoView");
+    Wait(1.5);
+    Shot("profile");
+    EXPECT_EQ(TextOf("UIUserInfoView/Battles/Value"), "40");
+    EXPECT_EQ(TextOf("UIUserInfoView/Rate"), "75%");
+    EXPECT_THAT(TextOf("UIUserInfoView/Id"), HasSubstr(userId));
+    Tap("UIUserInfoView/About");
+    Wait(0.5);
+    Shot("ladder");
+    EXPECT_EQ(FindAll("UIUserInfoView/Tiers/Tier").size(), 6u);
+    Tap("UIUserInfoView/Back");
+    Tap("UIUserInfoView/Back");
+    AwaitShown("UIHomeBattleView/Battle");
+}
+
+TEST_F(HomeRewards, TheRewardPopupShowsAnItemOrACardAndThenCallsBack) {
+    GoHome();
+    for (const std::string& id : {std::string(Item::Gold), StoredAccount().heroes.begin()->first}) {
+        bool taken = false;
+        ContextMgr::Instance().Open<UIGetItemContext>(ItemVO(id, 20), GetItemFromType::TaskReward,
+                                                      [&] { taken = true; });
+        AwaitShown("UIGetItemView/Take");
+        Wait(1.5);
+        Shot("reward-" + id);
+        EXPECT_EQ(IsShown("UIGetItemView/Icon"), id == Item::Gold);
+        Tap("UIGetItemView/Take");
+        EXPECT_TRUE(taken);
+    }
+}
+
+TEST_F(HomeRewards, TheBountyOpensInTheEveningAndChargesItsStakeOnce) {
+    GoHome();
+    Tap("UIHomeBattleView/Bounty");
+    Await([] { return TextOf("ToptipManager").find("赏金对决在每日19到21点开放") != std::string::npos; });
+
+    clock.startsAtMilliseconds += 7 * 3'600'000;
+    const auto gold = StoredAccount().gold;
+    Tap("UIHomeBattleView/Bounty");
+    AwaitShown("UIHomeBattleView/BountyReady");
+    Wait(2);
+    Tap("UIHomeBattleView/BountyReady");
+    Wait(3);
+    Shot("bounty-queue");
+    AwaitShown("UIHomeBattleView/ConfirmHero", 90);
+    EXPECT_EQ(StoredAccount().gold, gold - 4000);
+    EXPECT_EQ(DataMgr::Instance().userInfo()->money, gold - 4000);
+}
+
+}  // namespace
+}  // namespace Yoln::Testing
