@@ -1,0 +1,40 @@
+#include "engine/host/Host.h"
+
+#include "engine/host/Input.h"
+#include "support/engine/EngineTest.h"
+
+namespace Yoln::Testing {
+namespace {
+
+using namespace Engine;
+using HostTest = EngineTest;
+
+TEST_F(HostTest, TapsWithinOneFrameShowEachPhaseForAFrame) {
+    using enum TouchPhase;
+    for (const TouchPhase phase : {Moved, Began, Moved, Moved, Ended, Began, Ended}) Input::InjectTouch({0, phase});
+    for (const TouchPhase phase : {Began, Moved, Ended, Began, Ended}) {
+        Step();
+        ASSERT_EQ(Input::Touches().size(), 1u);
+        EXPECT_EQ(Input::Touches()[0].phase, phase);
+    }
+    Step();
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST_F(HostTest, TheDeviceIdOutlastsARun) {
+    const std::string id = Host::DeviceId();
+    StopEngine();
+    StartEngine();
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(Host::DeviceId(), id);
+}
+
+TEST_F(HostTest, OnlyWebAddressesAreOpened) {
+    EXPECT_TRUE(Host::OpenUrl("https://example.com/a?b=c"));
+    for (const char* url : {"file:///etc/passwd", "--help", "http://example.com/ -x", ""}) {
+        EXPECT_FALSE(Host::OpenUrl(url)) << url;
+    }
+}
+
+}  // namespace
+}  // namespace Yoln::Testing
