@@ -92,6 +92,14 @@ Earnings Settle(World& world, Account& account, const MatchResult& result) {
     return earned;
 }
 
+Earnings SettleTutorial(World& world, Account& account) {
+    CatchUp(world, account);
+    const Prize& prize = kPrizes.begin()->second.front();
+    const Earnings earned{.loot = {prize.exp, prize.cash}, .totalCrowns = account.standing.crown};
+    SettleLoot(world.tables, account, earned);
+    return earned;
+}
+
 int StreakLightning(int streak) {
     constexpr std::array kThresholds{2, 3, 5, 10, 20};
     return static_cast<int>(std::ranges::upper_bound(kThresholds, streak) - kThresholds.begin());

@@ -40,6 +40,9 @@ Earnings EarningsFor(const MatchResult& result);
 /// Credits a finished match: streak, chest energy for a ticket, crowns, loot, the bounty prize and task progress.
 Earnings Settle(World& world, Account& account, const MatchResult& result);
 
+/// Credits the scripted tutorial battle: a winner's loot and nothing else.
+Earnings SettleTutorial(World& world, Account& account);
+
 /// The extra chest energy of a winning streak.
 int StreakLightning(int streak);
 

@@ -6,7 +6,8 @@
 namespace Yoln::Servers {
 namespace {
 
-constexpr int kSmallestRoomSize = 4;
+/// Of the room type that lends its genres.
+constexpr int kGenres = 6;
 constexpr const char* kPupilHero = "h1";
 constexpr const char* kOpponentHero = "h2";
 
@@ -28,7 +29,7 @@ constexpr Duration kJoinTime = 1min;
 constexpr Duration kFightDelay = 1s;
 
 MatchPlan Plan(World& world, const Entrant& pupil) {
-    const RoomTypeRow& type = RoomTypeOfSize(world.tables, kSmallestRoomSize);
+    const RoomTypeRow& type = RoomTypeOfSize(world.tables, kGenres);
     return {.kind = MatchKind::Tutorial,
             .roomType = type.id,
             .entrants = {pupil, Entrant::NewBot(world, {pupil})},
@@ -47,9 +48,13 @@ TutorialRoom::TutorialRoom(World& world, std::string name, const Entrant& pupil)
 }
 
 void TutorialRoom::Update() {
-    int& money = _players.front().money;
-    money = std::max(money, kLeastMoney);
     BattleRoom::Update();
+    Player& pupil = _players.front();
+    pupil.money = std::max(pupil.money, kLeastMoney);
+    if (Turn() <= kGoldTurn || std::exchange(_rewarded, true)) return;
+    // Its notice would hang over the end screens.
+    pupil.income.reset();
+    _world.accounts.Update(pupil.userId, [&](Account& account) { pupil.earnings = SettleTutorial(_world, account); });
 }
 
 bool TutorialRoom::IsAbandoned() const {

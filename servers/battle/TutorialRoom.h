@@ -7,7 +7,7 @@ namespace Yoln::Servers {
 /// A new player's scripted battle: two turns against a bot that buys nothing, with rigged offers and no clock.
 ///
 /// The client's script leads, through "Cmd_GuideCmd". The match stays in the buying phase of its third turn, where the
-/// client shows its closing tip. It earns nothing, and nobody is ever brought back into it.
+/// client shows its closing tip. Nobody is ever brought back into it.
 class TutorialRoom final : public BattleRoom {
 public:
     TutorialRoom(World& world, std::string name, const Entrant& pupil);
@@ -33,6 +33,7 @@ private:
     /// The last turn whose fight has been asked for, and when that fight begins.
     int _startedTurn = 0;
     Time _fightTime;
+    bool _rewarded = false;
 };
 
 }  // namespace Yoln::Servers

@@ -1,8 +1,15 @@
+#include <random>
+
 #include "battle/BattleSimulator.h"
 #include "core/localize/i18n.h"
 #include "engine/ui/Text.h"
 #include "guide/GuideMgr.h"
 #include "support/game/Journey.h"
+#include "net/login/LoginMgr.h"
+#include "net/account/DataMgr.h"
+#include "engine/host/Host.h"
+#include "engine/ui/Canvas.h"
+#include "ui/root/UiDefines.h"
 
 namespace Yoln::Testing {
 namespace {
@@ -68,6 +75,30 @@ protected:
         TapTip("guide_tip_15");
         AwaitPointer(Card(3));
     }
+
+    void LogInAt(int progress) {
+        SignUp(Player::Newcomer);
+        servers.ChangeAccount(userId, [&](Servers::Account& account) { account.guide = progress; });
+        LogIn();
+    }
+
+    /// The notices come before the home page's tips.
+    void AwaitHomeTip(const std::string& key) {
+        Await([&] { return ShowsTip(key) || IsShown("UIBulletinView"); });
+        if (!ShowsTip(key)) DismissNotices();
+        AwaitTip(key);
+    }
+
+    void LoseConnection() {
+        servers.Cut(userId);
+        Wait(3);
+        Tap("UIConfirmView/Confirm");
+    }
+
+    /// Touches the middle of the control, whatever covers it.
+    void Poke(const std::string& path) {
+        if (const Ref<Node> node = Find(path)) TapAt(node->FindInParents<Canvas>()->LocalToScreen(*node, node->LocalRect().Center()));
+    }
 };
 
 TEST_F(TutorialJourney, LeadsThroughTheScriptedBattle) {
@@ -113,7 +144,106 @@ TEST_F(TutorialJourney, LeadsThroughTheScriptedBattle) {
     AwaitTip("guide_tip_18", kLongestTurnSeconds);
     EXPECT_EQ(Me().heroVo->Level, 3) << "the gold card was not sold";
     Tap(kTip);
+    AwaitShown("UIBattleResultView/Continue");
+    Wait(1.5);
+    Shot("ranking");
+    Tap("UIBattleResultView/Continue");
+    AwaitShown("UIBattleFinishedView/Quit");
+    Wait(1.5);
+    Shot("rewards");
+    EXPECT_EQ(StoredAccount().lootOfLastMatch.cash, Me().Diamond);
+    EXPECT_GT(Me().Diamond, 0);
+    Tap("UIBattleFinishedView/Quit");
+    AwaitHomeTip("guide_tip_9");
 }
+
+TEST_F(TutorialJourney, LeadsThroughTheFirstMatch) {
+    servers.Options().match = {.startingHp = 2};
+    LogInAt(GuideMgr::kBattleCreated);
+    AwaitHomeTip("guide_tip_9");
+    Tap(kTip);
+    TapTip("guide_tip_10");
+    Tap("UIHomeBattleView/Battle");
+    TapTip("guide_tip_11");
+    FindMatch();
+    EXPECT_EQ(servers.RequestCount("Cmd_Match"), 0);
+    EXPECT_EQ(StoredAccount().guide, GuideMgr::kFirstMatchRequested);
+    ChooseAndLoad();
+    EXPECT_TRUE(GuideMgr::Instance().IsFirstBattle);
+
+    while (!Find("UIBattleResultView")) {
+        Await([] { return Find("UIBattleResultView") || IsShown("ReadyPlace/Ready"); }, kLongestTurnSeconds);
+        Poke("ReadyPlace/Ready");
+        Wait(1);
+    }
+    Tap("UIBattleResultView/Continue");
+    Tap("UIBattleFinishedView/OpenBox");
+    Wait(2);
+    Shot("box");
+}
+
+TEST_F(TutorialJourney, ARestartDuringTheBattleGoesOnAtHome) {
+    ReachFirstPurchase();
+    Restart();
+    LogIn();
+    AwaitHomeTip("guide_tip_9");
+    EXPECT_EQ(servers.RequestCount("Cmd_CreateGuideRoom"), 1);
+}
+
+TEST_F(TutorialJourney, ALostConnectionLeavesNothingOfTheBattleBehind) {
+    servers.RefuseNext("guide");
+    ReachFirstPurchase();
+    Tap(Card(3));
+    Await([] { return Me().heroVo->Level == 2; });
+    Steps(2);
+    LoseConnection();
+    AwaitHomeTip("guide_tip_9");
+    EXPECT_EQ(StoredAccount().guide, 0) << "the progress was to come from the client's own memory";
+    EXPECT_FALSE(Find("UIGuideDesView"));
+}
+
+TEST_F(TutorialJourney, FramesDoNotFollowThePlayerHome) {
+    ReachFirstPurchase();
+    Tap(Card(3));
+    // Faster than the lesson: the fight starts under it.
+    Await([] { return ShowsTip("guide_tip_3"); });
+    Poke(kTip);
+    AwaitShown("GuideStatusBar/Note");
+    LoseConnection();
+    AwaitHomeTip("guide_tip_9");
+    EXPECT_FALSE(Find("GuideStatusBar"));
+}
+
+TEST_F(TutorialJourney, ARefusedRoomRecordsNoProgress) {
+    servers.RefuseNext("Cmd_CreateGuideRoom");
+    LogIn(Player::Newcomer);
+    Await([this] { return Logged(Log::Level::Error, "did not create"); });
+    Wait(0.5);
+    Shot("refused");
+    EXPECT_FALSE(GuideMgr::Instance().IsGuide);
+    EXPECT_EQ(servers.RequestCount("guide"), 0);
+}
+
+class WildTutorialJourney : public TutorialJourney, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(WildTutorialJourney, NoOrderOfTapsGetsStuck) {
+    const std::vector<std::string> controls{Card(1), Card(2), Card(3), "UIStoreView/Refresh", "UIGuideDesView/Known"};
+    std::mt19937 random(GetParam());
+    std::uniform_real_distribution<float> fraction;
+    LogIn(Player::Newcomer);
+    for (int tap = 0; tap < 1500 && !Find("UIBattleResultView"); ++tap) {
+        if (random() % 2 == 0) {
+            Poke(controls[random() % controls.size()]);
+        } else {
+            TapAt(Vec2{fraction(random), fraction(random)} * Vec2(Host::ScreenSize()));
+        }
+        Steps(static_cast<int>(random() % 12));
+    }
+    Shot("wild");
+    EXPECT_TRUE(Find("UIBattleResultView"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, WildTutorialJourney, testing::Range(1u, 9u));
 
 }  // namespace
 }  // namespace Yoln::Testing

@@ -74,9 +74,8 @@ void MainUITopComponent::ShowStatus(R::BattleStatus status) {
 }
 
 void MainUITopComponent::ShowCountDown(int seconds) {
-    if (seconds < 0) return m_countDown->SetText(i18n::_("inTeaching"));
-    m_countDown->SetText(std::to_string(seconds));
-    const bool warning = seconds <= kWarningSeconds && BattleSimulator::Instance().NeedWarning();
+    m_countDown->SetText(seconds < 0 ? i18n::_("inTeaching") : std::to_string(seconds));
+    const bool warning = seconds >= 0 && seconds <= kWarningSeconds && BattleSimulator::Instance().NeedWarning();
     m_countDown->SetColor(warning ? ColorHelper::HexToColor(R::TipColor::CountdownWarning) : Color::White());
     if (warning) Throb(m_countDown->Owner(), 1.2f, 0.1f);
 }
