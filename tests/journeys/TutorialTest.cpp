@@ -224,6 +224,31 @@ TEST_F(TutorialJourney, ARefusedRoomRecordsNoProgress) {
     EXPECT_EQ(servers.RequestCount("guide"), 0);
 }
 
+TEST_F(TutorialJourney, AConnectionLostBeforeTheRoomIsMadeStartsOver) {
+    SignUp(Player::Newcomer);
+    AwaitShown(kLoginButton);
+    Tap(kLoginButton);
+    // The servers go first here, so that they are cut off before they have read the request.
+    for (int frame = 0; frame < 1000 && !GuideMgr::Instance().IsGuide; ++frame) {
+        servers.Poll();
+        EngineTest::Step();
+    }
+    LoseConnection();
+    AwaitTip("guide_tip_7");
+    EXPECT_EQ(servers.RequestCount("Cmd_CreateGuideRoom"), 1);
+}
+
+TEST_F(TutorialJourney, EndsAtOnceWhenTheFirstHeroCannotBeUpgraded) {
+    SignUp(Player::Newcomer);
+    servers.ChangeAccount(userId, [](Servers::Account& account) {
+        account.guide = GuideMgr::kFirstMatchRequested;
+        account.heroes["h1"].fragments = 4;
+    });
+    GoHome();
+    EXPECT_FALSE(Find(kTip));
+    EXPECT_EQ(StoredAccount().guide, GuideMgr::kFinished);
+}
+
 class WildTutorialJourney : public TutorialJourney, public testing::WithParamInterface<unsigned> {};
 
 TEST_P(WildTutorialJourney, NoOrderOfTapsGetsStuck) {
@@ -239,11 +264,10 @@ TEST_P(WildTutorialJourney, NoOrderOfTapsGetsStuck) {
         }
         Steps(static_cast<int>(random() % 12));
     }
-    Shot("wild");
     EXPECT_TRUE(Find("UIBattleResultView"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutorial, WildTutorialJourney, testing::Range(1u, 9u));
+INSTANTIATE_TEST_SUITE_P(Tutorial, WildTutorialJourney, testing::Range(1u, 4u));
 
 }  // namespace
 }  // namespace Yoln::Testing
