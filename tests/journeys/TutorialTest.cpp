@@ -2,13 +2,13 @@
 
 #include "battle/BattleSimulator.h"
 #include "core/localize/i18n.h"
-#include "engine/ui/Text.h"
-#include "guide/GuideMgr.h"
-#include "support/game/Journey.h"
-#include "net/login/LoginMgr.h"
-#include "net/account/DataMgr.h"
 #include "engine/host/Host.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "guide/GuideMgr.h"
+#include "net/account/DataMgr.h"
+#include "net/login/LoginMgr.h"
+#include "support/game/Journey.h"
 #include "ui/root/UiDefines.h"
 
 namespace Yoln::Testing {
@@ -97,7 +97,8 @@ protected:
 
     /// Touches the middle of the control, whatever covers it.
     void Poke(const std::string& path) {
-        if (const Ref<Node> node = Find(path)) TapAt(node->FindInParents<Canvas>()->LocalToScreen(*node, node->LocalRect().Center()));
+        if (const Ref<Node> node = Find(path))
+            TapAt(node->FindInParents<Canvas>()->LocalToScreen(*node, node->LocalRect().Center()));
     }
 };
 
