@@ -1,0 +1,194 @@
+#include "battle/BattleSimulator.h"
+#include "battle_ui/result/UIReportView.h"
+#include "core/config/records/Equipment.h"
+#include "core/config/records/Hero.h"
+#include "core/config/records/Skill.h"
+#include "servers/battle/BattleRoom.h"
+#include "servers/battle/BattleServer.h"
+#include "support/game/Journey.h"
+#include "ui/screens/ContextMgr.h"
+
+namespace Yoln::Testing {
+namespace {
+
+using R::BattleStatus;
+
+constexpr double kLongestPhaseSeconds = 60;
+constexpr int kUneventfulMode = 6;
+
+class MatchPanelsJourney : public Journey {
+protected:
+    MatchPanelsJourney() { Rules().mode = kUneventfulMode; }
+
+    Servers::MatchOverrides& Rules() { return servers.Options().match; }
+    Servers::BattleRoom& Room() { return *servers.Running().Battle().RoomOf(userId); }
+    static BattleSimulator& Match() { return BattleSimulator::Instance(); }
+    static UserVo& Me() { return *Match().MyUser(); }
+
+    void Begin(const std::function<void(Servers::Account&)>& prepare = [](Servers::Account&) {}) {
+        SignUp();
+        servers.ChangeAccount(userId, prepare);
+        GoHome();
+        EnterMatch();
+    }
+
+    void DismissModePopup() {
+        AwaitShown("UIModeView/Panel");
+        Tap("UIModeView/Panel");
+        Await([] { return !Find("UIModeView"); });
+    }
+
+    void BuyACard() {
+        Tap("UIStoreView/Card1");
+        Await([] { return !Me().CardVos.empty(); });
+    }
+
+    void Fight() {
+        Tap("ReadyPlace/Ready");
+        Await([] { return Match().Status() == BattleStatus::Battle; }, kLongestPhaseSeconds);
+    }
+
+    void Surrender() {
+        Tap("Top/Menu");
+        Tap("UISettingInBattleView/Quit");
+        Tap("UIConfirmView/Confirm");
+        AwaitShown("UIBattleResultView/Continue");
+    }
+
+    /// Leaves the local player and one opponent in the match, and makes that duel the last.
+    void WinInOneTurn() {
+        for (const Servers::Player& seated : Room().Players()) {
+            Servers::Player& player = Room().PlayerOf(seated.userId);
+            if (player.userId != userId) player.hp = 1;
+        }
+        Room().PlayerOf(userId).fighter.level = 40;
+        while (!IsShown("UIBattleResultView/Continue")) {
+            Await([] { return IsShown("UIBattleResultView/Continue") || Match().CanShowReadyButton(); }, 120);
+            if (Find("UIBattleResultView")) break;
+            Fight();
+        }
+    }
+
+    void Settle(std::string_view shot, double seconds = 0.7) {
+        Wait(seconds);
+        Shot(shot);
+    }
+};
+
+TEST_F(MatchPanelsJourney, ComparesTheDuelAndInspectsItsHeroes) {
+    Rules().equipmentTurns = {1};
+    Begin();
+    Await([&] { return Match().Status() == BattleStatus::Ready && !Me().heroVo->Equipments.empty(); }, 60);
+    Wait(8);
+    const Equipment& worn = *Me().heroVo->Equipments.front()->conf();
+    EXPECT_FALSE(IsShown("HeroPanels/Left"));
+    Tap("HeroPanels/Right/Weapon");
+    EXPECT_EQ(TextOf("HeroPanels/Tooltip/Name"), worn.Name());
+    Settle("hero-panel-tooltip");
+    BuyACard();
+    EXPECT_FALSE(IsShown("HeroPanels/Tooltip"));
+
+    Fight();
+    Tap("ReportTab");
+    Wait(6);
+    Shot("comparison");
+    EXPECT_NE(TextOf("UIComparisonView/Right").find("普通攻击"), std::string::npos);
+    Tap("UIComparisonView/HealTab");
+    EXPECT_EQ(TextOf("UIComparisonView/Title"), "治疗统计");
+    EXPECT_EQ(TextOf("UIComparisonView/Right").find("普通攻击"), std::string::npos);
+    Tap("ReportTab");
+
+    const UserVo& rival = *Match().QueryUser(Me().Target);
+    Tap("HeroPanels/Left/HeroIcon");
+    AwaitShown("UIHeroView/Card");
+    EXPECT_EQ(TextOf("UIHeroView/Card/Name"), rival.NickName + " · " + rival.heroVo->Conf()->Name());
+    Settle("inspector");
+    for (const Ref<Node>& item : FindAll("UIHeroView/Players/Player")) {
+        Tap(item);
+        if (TextOf("UIHeroView/Card/Name").starts_with(Me().NickName)) break;
+    }
+    EXPECT_EQ(TextOf("UIHeroView/Equipment"), worn.Name() + " 装备 装备");
+    Tap("UIHeroView/Equipment/Slot");
+    EXPECT_EQ(TextOf("UIHeroView/Tooltip/Name"), worn.Name());
+    Settle("inspector-tooltip");
+    TapAt({5, 5});
+    Await([] { return !Find("UIHeroView"); });
+
+    ContextMgr::Instance().Open<UIReportContext>(Me().heroVo->Id);
+    AwaitShown("UIReportView/Lines/LineTemplate");
+    EXPECT_EQ(TextOf("UIReportView/Turns"), "第 1 回合");
+    Settle("turn-report");
+}
+
+TEST_F(MatchPanelsJourney, SurrendersSeesAnEstimateAndWatchesTheOthers) {
+    Begin();
+    DismissModePopup();
+    Tap("Top/Menu");
+    Settle("battle-menu");
+    TapAt({5, 5});
+    Await([] { return !Find("UISettingInBattleView"); });
+
+    Surrender();
+    Settle("ranking-estimate");
+    const std::string place = std::to_string(Match().RoomSize);
+    EXPECT_EQ(TextOf("UIBattleResultView/Title/Face"), "第" + place + "名");
+    EXPECT_EQ(TextOf("UIBattleResultView/Tip"), "对战尚未结束，目前预估结果");
+    EXPECT_FALSE(IsShown("UIBattleResultView/Statistics"));
+    Tap("UIBattleResultView/Watch");
+    EXPECT_TRUE(Match().WatchMode());
+    EXPECT_NE(Match().CurrentViewBattleIndex(), Me().HomeIndex);
+
+    Tap("Top/Menu");
+    Tap("UISettingInBattleView/Quit");
+    Tap("UIBattleResultView/Continue");
+    Settle("tier-after-defeat", 3);
+    Tap("UIDuanweiView/Next");
+    AwaitShown("UIBattleFinishedView/Watch");
+    EXPECT_EQ(TextOf("UIBattleFinishedView/Ribbon"), "失败");
+    Settle("rewards-defeat");
+    Tap("UIBattleFinishedView/Quit");
+    AwaitShown("HomeUI");
+}
+
+TEST_F(MatchPanelsJourney, WinsReadsTheStatisticsAndRisesATier) {
+    Rules().equipmentTurns = std::vector<int>{};
+    Begin([](Servers::Account& account) {
+        account.standing.crown = 295;
+        account.standing.winningStreak = 2;
+        account.vipUntil = 0;
+    });
+    DismissModePopup();
+    BuyACard();
+    WinInOneTurn();
+    Settle("ranking");
+    EXPECT_EQ(TextOf("UIBattleResultView/Title/Face"), "第1名");
+    EXPECT_EQ(TextOf("UIBattleResultView/Row/StreakCount"), "3");
+
+    Tap("UIBattleResultView/Statistics");
+    Tap("UIStatView/Player/NickName");
+    AwaitShown("UIStatView/Locked/Unlock");
+    Settle("statistics-locked");
+    Tap("UIStatView/Player/IcSkill2");
+    EXPECT_EQ(TextOf("UIStatView/SkillTooltip/Name"), Me().heroVo->SkillActive->Name());
+    Settle("statistics-skill");
+    Tap("UIStatView/TooltipClose");
+    Tap("UIStatView/Back");
+
+    Tap("UIBattleResultView/Continue");
+    AwaitShown("UIDuanweiView/TierName");
+    EXPECT_EQ(TextOf("UIDuanweiView/TierName"), "青铜1");
+    Settle("tier", 2.4);
+    EXPECT_EQ(TextOf("UIDuanweiView/Title/Face"), "段位升阶");
+    EXPECT_EQ(TextOf("UIDuanweiView/TierName"), "白银3");
+    EXPECT_EQ(TextOf("UIDuanweiView/Count"), std::to_string(StoredAccount().standing.crown - 300));
+    EXPECT_FALSE(Find("dw_qingtong"));
+
+    Tap("UIDuanweiView/Next");
+    AwaitShown("UIBattleFinishedView/OpenBox");
+    Settle("rewards");
+    EXPECT_EQ(TextOf("UIBattleFinishedView/PlaceAward/Value"), "1st");
+    EXPECT_EQ(TextOf("UIBattleFinishedView/StreakAward/Award"), "+2");
+}
+
+}  // namespace
+}  // namespace Yoln::Testing
