@@ -38,9 +38,13 @@ MatchPlan WithGenres(World& world, MatchPlan plan) {
     return plan;
 }
 
+/// Bots are ranked, so that the ranking shows what each place won or lost.
+constexpr int kBotCrowns = 500;
+
 Account BotAccount(World& world) {
     Account account{.background = world.random.Pick(world.tables.scenes).prefab};
     for (const HeroRow& hero : world.tables.heroes) account.heroes[hero.id].level = 1;
+    account.standing.crown = kBotCrowns;
     return account;
 }
 

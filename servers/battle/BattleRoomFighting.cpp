@@ -169,7 +169,10 @@ void BattleRoom::Settle(Player& player) {
                              .isBounty = _plan.kind == MatchKind::Bounty,
                              .deeds = player.deeds};
     player.earnings = EarningsFor(result);
-    if (player.isBot) return;
+    if (player.isBot) {
+        player.earnings.totalCrowns = player.account.standing.crown + player.earnings.crowns;
+        return;
+    }
     _world.accounts.Update(player.userId,
                            [&](Account& account) { player.earnings = Servers::Settle(_world, account, result); });
 }

@@ -1,5 +1,7 @@
 #include "battle/BattleSimulator.h"
 #include "battle_ui/result/UIReportView.h"
+#include "core/config/ConfigMgr.h"
+#include "core/config/records/Card.h"
 #include "core/config/records/Equipment.h"
 #include "core/config/records/Hero.h"
 #include "core/config/records/Skill.h"
@@ -55,18 +57,21 @@ protected:
         AwaitShown("UIBattleResultView/Continue");
     }
 
-    /// Leaves the local player and one opponent in the match, and makes that duel the last.
-    void WinInOneTurn() {
+    /// Rigs the match so that every turn halves the field and the local player is left, and plays it out.
+    void Win() {
         for (const Servers::Player& seated : Room().Players()) {
             Servers::Player& player = Room().PlayerOf(seated.userId);
             if (player.userId != userId) player.hp = 1;
         }
-        Room().PlayerOf(userId).fighter.level = 40;
-        while (!IsShown("UIBattleResultView/Continue")) {
-            Await([] { return IsShown("UIBattleResultView/Continue") || Match().CanShowReadyButton(); }, 120);
-            if (Find("UIBattleResultView")) break;
+        Servers::Fighter& mine = Room().PlayerOf(userId).fighter;
+        mine.star = 4;
+        mine.level = 40;
+        for (auto& [genre, level] : mine.genres) level = 4;
+        while (!Find("UIBattleResultView")) {
             Fight();
+            Await([] { return Find("UIBattleResultView") || Match().CanShowReadyButton(); }, 120);
         }
+        AwaitShown("UIBattleResultView/Continue");
     }
 
     void Settle(std::string_view shot, double seconds = 0.7) {
@@ -76,10 +81,14 @@ protected:
 };
 
 TEST_F(MatchPanelsJourney, ComparesTheDuelAndInspectsItsHeroes) {
-    Rules().equipmentTurns = {1};
-    Begin();
-    Await([&] { return Match().Status() == BattleStatus::Ready && !Me().heroVo->Equipments.empty(); }, 60);
-    Wait(8);
+    Rules().equipmentTurns = {2};
+    Begin([](Servers::Account& account) {
+        for (auto& [id, hero] : account.heroes) hero.level = 4;
+    });
+    DismissModePopup();
+    Fight();
+    Await([&] { return Match().Status() == BattleStatus::Ready && !Me().heroVo->Equipments.empty(); }, 120);
+    Wait(4);
     const Equipment& worn = *Me().heroVo->Equipments.front()->conf();
     EXPECT_FALSE(IsShown("HeroPanels/Left"));
     Tap("HeroPanels/Right/Weapon");
@@ -116,12 +125,17 @@ TEST_F(MatchPanelsJourney, ComparesTheDuelAndInspectsItsHeroes) {
 
     ContextMgr::Instance().Open<UIReportContext>(Me().heroVo->Id);
     AwaitShown("UIReportView/Lines/LineTemplate");
-    EXPECT_EQ(TextOf("UIReportView/Turns"), "第 1 回合");
+    EXPECT_EQ(TextOf("UIReportView/Turns"), "第 1 回合 第 2 回合");
     Settle("turn-report");
 }
 
 TEST_F(MatchPanelsJourney, SurrendersSeesAnEstimateAndWatchesTheOthers) {
     Begin();
+    // Without a ticket the match charges no box, so its last screen leads straight home.
+    servers.ChangeAccount(userId, [this](Servers::Account& account) {
+        account.chest.tickets = 0;
+        account.chest.timerStart = clock.UnixMilliseconds() / 1000;
+    });
     DismissModePopup();
     Tap("Top/Menu");
     Settle("battle-menu");
@@ -150,6 +164,41 @@ TEST_F(MatchPanelsJourney, SurrendersSeesAnEstimateAndWatchesTheOthers) {
     AwaitShown("HomeUI");
 }
 
+TEST_F(MatchPanelsJourney, AVipSeesEveryPlayersCardsAfterTheMatch) {
+    Rules().equipmentTurns = std::vector<int>{};
+    Begin([this](Servers::Account& account) { account.vipUntil = clock.UnixMilliseconds() / 1000 + 86400; });
+    DismissModePopup();
+    BuyACard();
+    Tap("Top/Statistics");
+    Tap("UIStatView/Player[1]/NickName");
+    AwaitShown("UIStatView/Locked");
+    EXPECT_FALSE(IsShown("UIStatView/Unlock"));
+    Settle("statistics-running");
+    SwipeFromLeftEdge();
+    Await([] { return !Find("UIStatView"); });
+
+    Win();
+    Tap("UIBattleResultView/Statistics");
+    Tap("UIStatView/Player[1]/NickName");
+    Settle("statistics-cards", 4);
+    EXPECT_FALSE(IsShown("UIStatView/Locked"));
+    Tap("UIStatView/Player/NickName");
+    Wait(0.3);
+    const Card& bought = *ConfigMgr::Instance().Get<Card>(Me().CardVos.front()->ConfId);
+    EXPECT_EQ(FindAll("UIStatView/Cards/iCard").size(), bought.Genre().size());
+    Tap("UIStatView/Cards/iCard");
+    EXPECT_EQ(TextOf("UIStatView/CardTooltip/Name"), bought.Name());
+    Settle("statistics-card");
+    Tap("UIStatView/TooltipClose");
+    Tap("UIStatView/Player/NickName");
+    EXPECT_FALSE(IsShown("UIStatView/Details"));
+    Tap("UIStatView/Back");
+
+    Tap("UIBattleResultView/Continue");
+    Tap("UIDuanweiView/Next");
+    AwaitShown("UIBattleFinishedView/Exp/Vip");
+}
+
 TEST_F(MatchPanelsJourney, WinsReadsTheStatisticsAndRisesATier) {
     Rules().equipmentTurns = std::vector<int>{};
     Begin([](Servers::Account& account) {
@@ -159,8 +208,8 @@ TEST_F(MatchPanelsJourney, WinsReadsTheStatisticsAndRisesATier) {
     });
     DismissModePopup();
     BuyACard();
-    WinInOneTurn();
-    Settle("ranking");
+    Win();
+    Settle("ranking", 4);
     EXPECT_EQ(TextOf("UIBattleResultView/Title/Face"), "第1名");
     EXPECT_EQ(TextOf("UIBattleResultView/Row/StreakCount"), "3");
 
@@ -188,6 +237,8 @@ TEST_F(MatchPanelsJourney, WinsReadsTheStatisticsAndRisesATier) {
     Settle("rewards");
     EXPECT_EQ(TextOf("UIBattleFinishedView/PlaceAward/Value"), "1st");
     EXPECT_EQ(TextOf("UIBattleFinishedView/StreakAward/Award"), "+2");
+    Tap("UIBattleFinishedView/OpenBox");
+    AwaitShown("UIOpenBoxView");
 }
 
 }  // namespace

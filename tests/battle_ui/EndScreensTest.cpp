@@ -1,0 +1,144 @@
+#include "battle_ui/result/Surrender.h"
+#include "battle_ui/result/TierChange.h"
+#include "battle_ui/result/UIBattleFinishedView.h"
+#include "battle_ui/result/UIBattleResultContext.h"
+#include "battle_ui/result/UIDuanweiView.h"
+#include "battle_ui/stats/UIStatViewContext.h"
+#include "core/settings/GameConfig.h"
+#include "core/util/TimeHelper.h"
+#include "engine/scene/Scenes.h"
+#include "net/account/DataMgr.h"
+#include "support/game/MatchTest.h"
+#include "ui/screens/ContextMgr.h"
+
+namespace Yoln::Testing {
+namespace {
+
+UserVoPtr WithCrowns(int held, int gained, bool inTeam = false) {
+    const auto player = std::make_shared<UserVo>();
+    player->CurrentCrown = held;
+    player->Crown = gained;
+    player->InTeam = inTeam;
+    return player;
+}
+
+using TierChangeTest = GameTest;
+
+TEST_F(TierChangeTest, StartsFromTheCrownsBeforeTheMatch) {
+    EXPECT_EQ(TierChange::Of(*WithCrowns(140, 40, true))->start, 80);
+    EXPECT_EQ(TierChange::Of(*WithCrowns(-1, 0))->end, 0);
+}
+
+class EndScreensTest : public MatchTest {
+protected:
+    void Begin(const Object& variables = {}) {
+        Join(variables);
+        Scenes::Load("BattleScene");
+        ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Find("MainUI")); }));
+    }
+
+    template <class Context, class... Args>
+    void Open(const char* screen, Args&&... args) {
+        ContextMgr::Instance().Open<Context>(std::forward<Args>(args)...);
+        ASSERT_TRUE(WaitUntil([screen] { return static_cast<bool>(Find(screen)); }));
+    }
+
+    void Eliminate(int seat, int place) {
+        UserAt(seat).Hp = 0;
+        UserAt(seat).Order = place;
+    }
+
+    static auto Ranking() { return std::make_shared<UIBattleResultContext>(*Match().MyUser(), Match().UserVos()); }
+};
+
+TEST_F(EndScreensTest, TheTierScreenEndsOnTheNewTier) {
+    struct Case {
+        int held;
+        int gained;
+        const char* title;
+        const char* name;
+        const char* progress;
+    };
+    Begin();
+    for (const Case& each : {Case{150, 20, "段位", "青铜2", "50 /100 2"},
+                             Case{210, 20, "段位晋级", "青铜1", "10 /100 1"},
+                             Case{190, -20, "段位降级", "青铜2", "90 /100 2"},
+                             Case{290, -20, "段位降阶", "青铜1", "90 /100 1"},
+                             Case{4100, 100, "段位升阶", "霸主", "4,100"},
+                             Case{4300, 100, "段位", "霸主", "4,300"},
+                             Case{4000, -100, "段位降阶", "钻石1", "250 /300 1"}}) {
+        SCOPED_TRACE(each.held);
+        Open<UIDuanweiContext>("UIDuanweiView", WithCrowns(each.held, each.gained), true);
+        Wait(2.5);
+        EXPECT_EQ(TextOf("UIDuanweiView/Title/Face"), each.title);
+        EXPECT_EQ(TextOf("UIDuanweiView/TierName"), each.name);
+        EXPECT_EQ(TextOf(Find("UIDuanweiView/Counter") ? "UIDuanweiView/Counter" : "UIDuanweiView/Bar"), each.progress);
+        EXPECT_EQ(FindAll("UIDuanweiView/L2").size(), 1u);
+    }
+}
+
+TEST_F(EndScreensTest, TheDailyCapReplacesTheAmountWithoutDrifting) {
+    Begin();
+    UserAt(0).Order = 3;
+    UserAt(0).Exp = 5;
+    DataMgr::Instance().lootExpToday = 194;
+    Open<UIBattleFinishedContext>("UIBattleFinishedView", UserAt(0), false);
+    const Ref<Node> amount = Find("UIBattleFinishedView/Exp/Amount");
+    const float y = amount->AnchoredPosition().y;
+    EXPECT_EQ(TextOf(*amount), "5");
+    EXPECT_EQ(TextOf("UIBattleFinishedView/Ribbon"), "失败");
+
+    for (const int today : {195, 195, 0}) {
+        DataMgr::Instance().lootExpToday = today;
+        DataMgr::AnnounceChange();
+        Step();
+        EXPECT_EQ(TextOf(*amount), today == 0 ? "5" : "已达\n上限");
+        EXPECT_FLOAT_EQ(amount->AnchoredPosition().y, today == 0 ? y : y + 10);
+    }
+}
+
+TEST_F(EndScreensTest, ASurvivorTakesTheirPlaceIntoTheRewards) {
+    Begin();
+    UserAt(1).Hp = kPlayerHp + 1;
+    EXPECT_EQ(Ranking()->myUserVo->Order, 2);
+    for (const int seat : {1, 2, 3}) Eliminate(seat, seat + 1);
+    EXPECT_EQ(Ranking()->myUserVo->Order, 1);
+    EXPECT_EQ(UserAt(0).Order, 0);
+}
+
+TEST_F(EndScreensTest, ARunningBountyMatchShowsTheExpectedGold) {
+    Begin({{"roomType", 100}});
+    Eliminate(0, 4);
+    Match().TryOpenResultView(Ranking());
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIBattleResultView/Continue"); }));
+    Wait(0.6);
+    Shot("ranking-bounty");
+    EXPECT_EQ(TextOf("UIBattleResultView/Row/Award"), "12000");
+    EXPECT_EQ(TextOf("UIBattleResultView/Row[3]/Award"), "2400");
+    EXPECT_EQ(TextOf("UIBattleResultView/Continue"), "领 取");
+}
+
+TEST_F(EndScreensTest, ARankingThatFallsDueUnderTheStatisticsOpensAfterThem) {
+    Begin();
+    Open<UIStatViewContext>("UIStatView", Match().UserVos());
+    Eliminate(0, 4);
+    Match().TryOpenResultView(Ranking());
+    Wait(1);
+    EXPECT_FALSE(Find("UIBattleResultView"));
+    Tap("UIStatView/Back");
+    EXPECT_TRUE(WaitUntil([] { return IsShown("UIBattleResultView/Continue"); }));
+}
+
+TEST_F(EndScreensTest, NobodySurrendersInTheFirstThreeMinutes) {
+    Begin();
+    GameConfig::Instance().Service = "Release";
+    for (const int age : {180'000, 180'001}) {
+        Match().CreateAt = TimeHelper::Timestamp() - age;
+        QuitOrSurrender();
+        Wait(0.5);
+        EXPECT_EQ(IsShown("UIConfirmView/Panel"), age > 180'000);
+    }
+}
+
+}  // namespace
+}  // namespace Yoln::Testing
