@@ -161,7 +161,7 @@ TEST_F(MatchPanelsJourney, SurrendersSeesAnEstimateAndWatchesTheOthers) {
     EXPECT_EQ(TextOf("UIBattleFinishedView/Ribbon"), "失败");
     Settle("rewards-defeat");
     Tap("UIBattleFinishedView/Quit");
-    AwaitShown("HomeUI");
+    Await([] { return Find("UIHomeBattleView") && !Find("MainUI"); });
 }
 
 TEST_F(MatchPanelsJourney, AVipSeesEveryPlayersCardsAfterTheMatch) {
