@@ -116,6 +116,11 @@ TEST_F(EndScreensTest, ARunningBountyMatchShowsTheExpectedGold) {
     EXPECT_EQ(TextOf("UIBattleResultView/Row/Award"), "12000");
     EXPECT_EQ(TextOf("UIBattleResultView/Row[3]/Award"), "2400");
     EXPECT_EQ(TextOf("UIBattleResultView/Continue"), "领 取");
+
+    Tap("UIBattleResultView/Continue");
+    ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Find("UIGetItemView")); }));
+    Wait(1);
+    EXPECT_NE(TextOf("UIGetItemView").find("2400"), std::string::npos);
 }
 
 TEST_F(EndScreensTest, ARankingThatFallsDueUnderTheStatisticsOpensAfterThem) {

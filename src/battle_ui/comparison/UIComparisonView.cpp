@@ -98,8 +98,8 @@ void UIComparisonView::Describe(Fields<UIComparisonView>& fields) {
 }
 
 void UIComparisonView::OnCreate() {
-    m_replyButton->SetOnClick([this] { OnTabClick(true); });
-    m_damageButton->SetOnClick([this] { OnTabClick(false); });
+    m_replyButton->SetOnClick([this] { ReplyOnClick(); });
+    m_damageButton->SetOnClick([this] { DamageOnClick(); });
 }
 
 void UIComparisonView::Enter(const ContextPtr& context) {
@@ -126,13 +126,19 @@ void UIComparisonView::Exit(const ContextPtr& context) {
 void UIComparisonView::Refresh() {
     SelectTab(false);
     if (ContextAs<UIComparisonContext>().NewTurn) return ResizeViewHeight();
-    ShowCurrentTab();
+    ShowDamage();
 }
 
-void UIComparisonView::OnTabClick(bool reply) {
-    if (reply == _inReply) return;
-    SelectTab(reply);
-    ShowCurrentTab();
+void UIComparisonView::ReplyOnClick() {
+    if (_inReply) return;
+    SelectTab(true);
+    ShowReply();
+}
+
+void UIComparisonView::DamageOnClick() {
+    if (!_inReply) return;
+    SelectTab(false);
+    ShowDamage();
 }
 
 void UIComparisonView::SelectTab(bool reply) {
@@ -144,13 +150,21 @@ void UIComparisonView::SelectTab(bool reply) {
     MoveItemsToPool();
 }
 
-void UIComparisonView::ShowCurrentTab() {
+void UIComparisonView::ShowReply() {
     if (const auto heroes = HeroesInView()) {
         const auto& [left, right] = *heroes;
+        RefreshItem(*m_leftContent, _left, ComparisonHelper::Instance().QueryReplyData(left));
+        RefreshItem(*m_rightContent, _right, ComparisonHelper::Instance().QueryReplyData(right));
+    }
+    ResizeViewHeight();
+}
+
+void UIComparisonView::ShowDamage() {
+    if (const auto heroes = HeroesInView()) {
         // Damage is booked to the hero who took it, and shown under the one who dealt it.
-        ComparisonHelper& books = ComparisonHelper::Instance();
-        RefreshItem(*m_leftContent, _left, _inReply ? books.QueryReplyData(left) : books.QueryDamageData(right));
-        RefreshItem(*m_rightContent, _right, _inReply ? books.QueryReplyData(right) : books.QueryDamageData(left));
+        const auto& [left, right] = *heroes;
+        RefreshItem(*m_leftContent, _left, ComparisonHelper::Instance().QueryDamageData(right));
+        RefreshItem(*m_rightContent, _right, ComparisonHelper::Instance().QueryDamageData(left));
     }
     ResizeViewHeight();
 }
@@ -197,10 +211,13 @@ SpritePtr UIComparisonView::ChooseProgressSprite(const ComparisonItem& data) con
         case LogType::ReplySkill:
         case LogType::ReplyCard:
         case LogType::ReplyEquipment: return m_barHeal;
-        default: break;
+        default: return ChooseProgressSpriteByDamageType(data.DamageType);
     }
-    if (data.DamageType == ComparisonItem::DT_Real) return m_barReal;
-    return data.DamageType == ComparisonItem::DT_Magic ? m_barMagic : m_barAttack;
+}
+
+SpritePtr UIComparisonView::ChooseProgressSpriteByDamageType(int damageType) const {
+    if (damageType == ComparisonItem::DT_Real) return m_barReal;
+    return damageType == ComparisonItem::DT_Magic ? m_barMagic : m_barAttack;
 }
 
 void UIComparisonView::SortItems(Rows& list) {

@@ -22,13 +22,18 @@ private:
 
     void OnCreate() override;
     void Refresh();
+    void ReplyOnClick();
+    void DamageOnClick();
+    /// Marks the tab and empties the columns.
     void SelectTab(bool reply);
-    void OnTabClick(bool reply);
-    void ShowCurrentTab();
+    void ShowReply();
+    void ShowDamage();
+    void ShowCurrentTab() { _inReply ? ShowReply() : ShowDamage(); }
     void RefreshItem(Node& itemsContent, Rows& itemsList, const ComparisonHelper::Items& dataList);
     ComparisonItemComponent& QueryItem(Rows& list, const std::string& itemId, Node& itemsContent);
     void InitItem(ComparisonItemComponent& item, const ComparisonItem& data);
     SpritePtr ChooseProgressSprite(const ComparisonItem& data) const;
+    SpritePtr ChooseProgressSpriteByDamageType(int damageType) const;
     static void SortItems(Rows& list);
     void MoveItemsToPool();
     void ResizeViewHeight();

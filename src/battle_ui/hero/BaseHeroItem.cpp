@@ -46,6 +46,16 @@ void BaseHeroItem::Describe(Fields<BaseHeroItem>& fields) {
 }
 
 void BaseHeroItem::Initialise() {
+    _gongjiText = Owner().Get<Text>("PropValue/gongji");
+    _gongsuText = Owner().Get<Text>("PropValue/gongsu");
+    _shanbiText = Owner().Get<Text>("PropValue/shanbi");
+    _baojiText = Owner().Get<Text>("PropValue/baoji");
+    _videoIcon = Owner().Child("HeroIcon/VideoIcon");
+    _iconLoading = Owner().Child("HeroIcon/Loading");
+    _skillActive = Owner().Get<Image>("SkillActive");
+    _skillPassive = Owner().Get<Image>("SkillPassive");
+    if (m_skillTreeBtn) _skillTreeIcon = m_skillTreeBtn->Owner().Child("Icon");
+
     ButtonObject::Get(Owner()).SetOnClick([this] { OnClick(); });
     Listen(EventConst::HeroSynced, *this, [this](const HeroVoPtr& hero) { RefreshHero(hero); });
     Listen(EventConst::UserSynced, *this, [this](const UserVoPtr& player) {
@@ -53,7 +63,7 @@ void BaseHeroItem::Initialise() {
     });
     Listen(EventConst::SyncHeroSpeed, *this, [this](const ActionPtr& action) {
         if (HoldUser && HoldUser->heroVo && action->HeroId == HoldUser->heroVo->Id) {
-            Owner().Get<Text>("PropValue/gongsu").SetText(TwoDecimals(action->Speed));
+            _gongsuText->SetText(TwoDecimals(action->Speed));
         }
     });
 }
@@ -71,20 +81,18 @@ void BaseHeroItem::Refresh(UserVoPtr userVo) {
 }
 
 void BaseHeroItem::ShowPictures(const HeroVo* heroVo) {
-    const Ref<Node> portrait = Owner().Child("HeroIcon/VideoIcon");
-    const Ref<Node> loading = Owner().Child("HeroIcon/Loading");
-    loading->SetActive(true);
-    portrait->SetActive(false);
-    ShowSkill(Owner().Get<Image>("SkillActive"), heroVo ? heroVo->SkillActive : nullptr);
-    ShowSkill(Owner().Get<Image>("SkillPassive"), heroVo ? heroVo->SkillPassive : nullptr);
+    _iconLoading->SetActive(true);
+    _videoIcon->SetActive(false);
+    ShowSkill(*_skillActive, heroVo ? heroVo->SkillActive : nullptr);
+    ShowSkill(*_skillPassive, heroVo ? heroVo->SkillPassive : nullptr);
     if (!heroVo) return;
     const Hero* hero = heroVo->Conf();
     if (!hero) return Log::Warning("There is no hero {}", heroVo->ConfigId);
 
     const bool moving = heroVo->HeroLevel >= GameConf::VIDEO_ICON_HERO_LEVEL;
-    VideoMgr::Instance().LoadIcon(portrait->Get<VideoIconComponent>(), hero->Icon, moving, Bind([portrait, loading] {
-                                      portrait->SetActive(true);
-                                      loading->SetActive(false);
+    VideoMgr::Instance().LoadIcon(_videoIcon->Get<VideoIconComponent>(), hero->Icon, moving, Bind([this] {
+                                      _videoIcon->SetActive(true);
+                                      _iconLoading->SetActive(false);
                                   }));
     const std::vector<std::string> favoured = hero->GoodGenre();
     for (std::size_t slot = 0; slot < m_genres.size(); ++slot) {
@@ -95,11 +103,10 @@ void BaseHeroItem::ShowPictures(const HeroVo* heroVo) {
 
 void BaseHeroItem::RefreshHero(const HeroVoPtr& heroVo) {
     if (!heroVo || !HoldUser || heroVo->userVo.lock() != HoldUser) return;
-    const Node& figures = Owner().Child("PropValue");
-    figures.Get<Text>("gongji").SetText(fmt::format("{}", heroVo->Ad));
-    figures.Get<Text>("gongsu").SetText(TwoDecimals(heroVo->Speed));
-    figures.Get<Text>("shanbi").SetText(TwoDecimals(heroVo->Eva));
-    figures.Get<Text>("baoji").SetText(TwoDecimals(heroVo->Crit));
+    _gongjiText->SetText(fmt::format("{}", heroVo->Ad));
+    _gongsuText->SetText(TwoDecimals(heroVo->Speed));
+    _shanbiText->SetText(TwoDecimals(heroVo->Eva));
+    _baojiText->SetText(TwoDecimals(heroVo->Crit));
     m_heroLevelText->SetText(std::to_string(heroVo->Level));
     SetheroWeapons(*heroVo);
 }
@@ -125,16 +132,15 @@ void BaseHeroItem::OnClick() const {
 
 void BaseHeroItem::SKillTreeButtonBreath() {
     StopSkillTreeBreath();
-    if (!m_skillTreeBtn || !HoldUser || HoldUser->UserId != LoginMgr::Instance().UserId()) return;
-    Tweens::Scale(m_skillTreeBtn->Owner().Child("Icon"), kBreathScale, kBreathSeconds)
+    if (!_skillTreeIcon || !HoldUser || HoldUser->UserId != LoginMgr::Instance().UserId()) return;
+    Tweens::Scale(*_skillTreeIcon, kBreathScale, kBreathSeconds)
         .SetLoops(Tween::kForever, Loop::Yoyo);
 }
 
 void BaseHeroItem::StopSkillTreeBreath() {
-    if (!m_skillTreeBtn) return;
-    Node& icon = m_skillTreeBtn->Owner().Child("Icon");
-    Tweens::Kill(icon);
-    icon.SetLocalScale(1);
+    if (!_skillTreeIcon) return;
+    Tweens::Kill(_skillTreeIcon);
+    _skillTreeIcon->SetLocalScale(1);
 }
 
 }  // namespace Yoln

@@ -31,6 +31,17 @@ private:
     std::vector<Ref<Image>> m_genres;
     Ref<Node> weapons;  // optional
     UserVoPtr HoldUser;
+
+    // Found on first use.
+    Ref<Text> _gongjiText;  // attack
+    Ref<Text> _gongsuText;  // attack speed
+    Ref<Text> _shanbiText;  // evasion
+    Ref<Text> _baojiText;   // critical chance
+    Ref<Node> _videoIcon;
+    Ref<Node> _iconLoading;
+    Ref<Image> _skillActive;
+    Ref<Image> _skillPassive;
+    Ref<Node> _skillTreeIcon;
     bool _initialised = false;
 };
 

@@ -34,23 +34,16 @@ std::string RosterKey(const UserVo& player) {
     return player.IsMirror ? player.UserId + "_m" : player.UserId;
 }
 
-}  // namespace
-
-void UIHeroView::SkillBlock::Describe(Fields<SkillBlock>& fields) {
-    fields.Add("group", &SkillBlock::group)
-        .Add("name", &SkillBlock::name)
-        .Add("icon", &SkillBlock::icon)
-        .Add("des", &SkillBlock::des);
-}
-
-void UIHeroView::SkillBlock::Show(const SkillVoPtr& skill) const {
+void ShowSkill(const SkillVoPtr& skill, Node& group, Text& name, Image& icon, Text& des) {
     const bool known = skill && skill->Conf();
-    name->SetText(known ? skill->Name() : "");
-    des->SetText(known ? skill->Des() : "");
-    icon->Owner().SetActive(false);
-    group->SetActive(false);
+    name.SetText(known ? skill->Name() : "");
+    des.SetText(known ? skill->Des() : "");
+    icon.Owner().SetActive(false);
+    group.SetActive(false);
     if (known) UIUtils::SetSpriteFromAtlas(icon, "Skill", skill->Conf()->Icon, group);
 }
+
+}  // namespace
 
 void UIHeroView::Describe(Fields<UIHeroView>& fields) {
     fields.Inherit<BaseView>()
@@ -60,8 +53,14 @@ void UIHeroView::Describe(Fields<UIHeroView>& fields) {
         .Add("m_wonTimes", &UIHeroView::m_wonTimes)
         .Add("m_wonTimesIcon", &UIHeroView::m_wonTimesIcon)
         .Add("m_hpCast", &UIHeroView::m_hpCast)
-        .Add("m_skillActive", &UIHeroView::m_skillActive)
-        .Add("m_skillPassive", &UIHeroView::m_skillPassive)
+        .Add("m_skillActiveGroup", &UIHeroView::m_skillActiveGroup)
+        .Add("m_skillActiveName", &UIHeroView::m_skillActiveName)
+        .Add("m_skillActiveIcon", &UIHeroView::m_skillActiveIcon)
+        .Add("m_skillActiveDes", &UIHeroView::m_skillActiveDes)
+        .Add("m_skillPassiveGroup", &UIHeroView::m_skillPassiveGroup)
+        .Add("m_skillPassiveName", &UIHeroView::m_skillPassiveName)
+        .Add("m_skillPassiveIcon", &UIHeroView::m_skillPassiveIcon)
+        .Add("m_skillPassiveDes", &UIHeroView::m_skillPassiveDes)
         .Add("m_genreItemPrefab", &UIHeroView::m_genreItemPrefab)
         .Add("m_genreGrid", &UIHeroView::m_genreGrid)
         .Add("m_weaponsGrid", &UIHeroView::m_weaponsGrid)
@@ -125,8 +124,8 @@ void UIHeroView::Show(const UserVo& userVo) {
     UIUtils::SetUISprite(m_wonTimesIcon, streak > 0 ? "liansheng" : "lianbai");
     m_hpCast->SetText(std::to_string(DuelStakes::OfLoss(BattleSimulator::Instance().Turn(), std::max(streak, 0) + 1)));
 
-    m_skillActive.Show(hero.SkillActive);
-    m_skillPassive.Show(hero.SkillPassive);
+    ShowSkill(hero.SkillActive, *m_skillActiveGroup, *m_skillActiveName, *m_skillActiveIcon, *m_skillActiveDes);
+    ShowSkill(hero.SkillPassive, *m_skillPassiveGroup, *m_skillPassiveName, *m_skillPassiveIcon, *m_skillPassiveDes);
     ShowGenres(userVo);
     ShowEquipment(hero);
 }

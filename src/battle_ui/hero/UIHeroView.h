@@ -31,15 +31,6 @@ public:
     void OnTooltipHide(ToolTipObject& trigger) override;
 
 private:
-    struct SkillBlock {
-        static void Describe(Fields<SkillBlock>& fields);
-        void Show(const SkillVoPtr& skill) const;
-
-        Ref<Node> group;
-        Ref<Text> name;
-        Ref<Image> icon;
-        Ref<Text> des;
-    };
     using RosterItems = std::map<std::string, Ref<Node>>;
 
     void OnCreate() override;
@@ -57,8 +48,14 @@ private:
     Ref<Text> m_wonTimes;
     Ref<Image> m_wonTimesIcon;
     Ref<Text> m_hpCast;
-    SkillBlock m_skillActive;
-    SkillBlock m_skillPassive;
+    Ref<Node> m_skillActiveGroup;
+    Ref<Text> m_skillActiveName;
+    Ref<Image> m_skillActiveIcon;
+    Ref<Text> m_skillActiveDes;
+    Ref<Node> m_skillPassiveGroup;
+    Ref<Text> m_skillPassiveName;
+    Ref<Image> m_skillPassiveIcon;
+    Ref<Text> m_skillPassiveDes;
     Ref<Node> m_genreItemPrefab;
     Ref<Node> m_genreGrid;
     Ref<Node> m_weaponsGrid;
