@@ -24,7 +24,7 @@ protected:
         hit.OriHp = loss;
         hit.Times = 1;
         hit.ConfId = cardId;
-        if (!cardId.empty()) hit.ConfType = {};
+        if (!cardId.empty()) hit.ConfType = Action::TYPE_CARD;
         ComparisonHelper::Instance().Add(hit);
         Step();
     }

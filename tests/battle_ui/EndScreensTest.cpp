@@ -60,13 +60,11 @@ TEST_F(EndScreensTest, TheTierScreenEndsOnTheNewTier) {
         const char* progress;
     };
     Begin();
-    for (const Case& each : {Case{150, 20, "段位", "青铜2", "50 /100 2"},
-                             Case{210, 20, "段位晋级", "青铜1", "10 /100 1"},
-                             Case{190, -20, "段位降级", "青铜2", "90 /100 2"},
-                             Case{290, -20, "段位降阶", "青铜1", "90 /100 1"},
-                             Case{4100, 100, "段位升阶", "霸主", "4,100"},
-                             Case{4300, 100, "段位", "霸主", "4,300"},
-                             Case{4000, -100, "段位降阶", "钻石1", "250 /300 1"}}) {
+    for (const Case& each :
+         {Case{150, 20, "段位", "青铜2", "50 /100 2"}, Case{210, 20, "段位晋级", "青铜1", "10 /100 1"},
+          Case{190, -20, "段位降级", "青铜2", "90 /100 2"}, Case{290, -20, "段位降阶", "青铜1", "90 /100 1"},
+          Case{4100, 100, "段位升阶", "霸主", "4,100"}, Case{4300, 100, "段位", "霸主", "4,300"},
+          Case{4000, -100, "段位降阶", "钻石1", "250 /300 1"}}) {
         SCOPED_TRACE(each.held);
         Open<UIDuanweiContext>("UIDuanweiView", WithCrowns(each.held, each.gained), true);
         Wait(2.5);

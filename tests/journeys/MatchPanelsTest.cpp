@@ -4,6 +4,7 @@
 #include "core/config/records/Card.h"
 #include "core/config/records/Equipment.h"
 #include "core/config/records/Hero.h"
+#include "core/config/records/Shop.h"
 #include "core/config/records/Skill.h"
 #include "servers/battle/BattleRoom.h"
 #include "servers/battle/BattleServer.h"
@@ -205,6 +206,7 @@ TEST_F(MatchPanelsJourney, WinsReadsTheStatisticsAndRisesATier) {
         account.standing.crown = 295;
         account.standing.winningStreak = 2;
         account.vipUntil = 0;
+        account.props[Servers::ItemId::kCoupon] = 1000;
     });
     DismissModePopup();
     BuyACard();
@@ -221,6 +223,13 @@ TEST_F(MatchPanelsJourney, WinsReadsTheStatisticsAndRisesATier) {
     EXPECT_EQ(TextOf("UIStatView/SkillTooltip/Name"), Me().heroVo->SkillActive->Name());
     Settle("statistics-skill");
     Tap("UIStatView/TooltipClose");
+    ConfigMgr::Instance().Get<Shop>(Shop::VipMonthCard)->BuyVipItem({});
+    AwaitShown("UIGetItemView");
+    Settle("statistics-vip-bought", 1.5);
+    EXPECT_GT(StoredAccount().vipUntil, 0);
+    ContextMgr::Instance().Close(UiType::UIGetItemView);
+    Tap("UIStatView/Player[1]/NickName");
+    AwaitShown("UIStatView/Cards/iCard");
     Tap("UIStatView/Back");
 
     Tap("UIBattleResultView/Continue");

@@ -133,8 +133,7 @@ void BaseHeroItem::OnClick() const {
 void BaseHeroItem::SKillTreeButtonBreath() {
     StopSkillTreeBreath();
     if (!_skillTreeIcon || !HoldUser || HoldUser->UserId != LoginMgr::Instance().UserId()) return;
-    Tweens::Scale(*_skillTreeIcon, kBreathScale, kBreathSeconds)
-        .SetLoops(Tween::kForever, Loop::Yoyo);
+    Tweens::Scale(*_skillTreeIcon, kBreathScale, kBreathSeconds).SetLoops(Tween::kForever, Loop::Yoyo);
 }
 
 void BaseHeroItem::StopSkillTreeBreath() {
