@@ -179,8 +179,12 @@ TEST_F(TutorialJourney, LeadsThroughTheFirstMatch) {
     }
     Tap("UIBattleResultView/Continue");
     Tap("UIBattleFinishedView/OpenBox");
-    Wait(2);
-    Shot("box");
+    Await([this] {
+        Poke("UIOpenBoxView/Strike");
+        return IsShown("UIOpenBoxView/Confirm");
+    });
+    Tap("UIOpenBoxView/Confirm");
+    AwaitHomeTip("guide_tip_12");
 }
 
 TEST_F(TutorialJourney, ARestartDuringTheBattleGoesOnAtHome) {
