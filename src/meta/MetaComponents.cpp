@@ -1,10 +1,25 @@
 #include "meta/MetaComponents.h"
 
+#include "meta/chat/ChatHub.h"
+#include "meta/chat/ChatMessageItem.h"
+#include "meta/chat/UIChatQuikView.h"
+#include "meta/chat/UIChatView.h"
+#include "meta/help/UIFAQView.h"
+#include "meta/ranking/RankingItem.h"
+#include "meta/ranking/UIRankingView.h"
 #include "meta/rewards/UIGetItemView.h"
+#include "meta/settings/UIAgeVerifiedView.h"
+#include "meta/settings/UIOpenScopeSettingView.h"
+#include "meta/settings/UISettingView.h"
+#include "meta/settings/UIShowFileView.h"
+#include "meta/settings/UIShowQQGroupView.h"
 
 namespace Yoln {
 
 void RegisterMetaComponents() {
+    RegisterComponents<ChatHub, ChatMessageItem, UIChatQuikView, UIChatView>();
+    RegisterComponents<RankingItem, UIFAQView, UIRankingView>();
+    RegisterComponents<UIAgeVerifiedView, UIOpenScopeSettingView, UISettingView, UIShowFileView, UIShowQQGroupView>();
     RegisterComponents<UIGetGoldView, UIGetItemView>();
 }
 

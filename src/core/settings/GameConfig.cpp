@@ -43,6 +43,7 @@ void GameConfig::Describe(Fields<GameConfig>& fields) {
         .Add("DST", &GameConfig::DST)
         .Add("IsRelease", &GameConfig::IsRelease)
         .Add("BuildTime", &GameConfig::BuildTime)
+        .Add("WebHost", &GameConfig::WebHost)
         .Add("InputTeamCode", &GameConfig::InputTeamCode)
         .Add("InviterUserId", &GameConfig::InviterUserId)
         .Add("InviterCode", &GameConfig::InviterCode)

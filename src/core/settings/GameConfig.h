@@ -44,6 +44,7 @@ struct GameConfig {
     std::string DST;
     bool IsRelease = false;
     std::string BuildTime;
+    std::string WebHost;  ///< the site that holds the agreements, without a closing separator
 
     // A developer's invitation: the team to join at start.
     bool InputTeamCode = false;

@@ -17,6 +17,7 @@
 #include "home/page/HomeEvents.h"
 #include "home/page/InfoPopups.h"
 #include "home/page/Widgets.h"
+#include "meta/chat/ChatHub.h"
 #include "meta/mail/UIMailContext.h"
 #include "meta/ranking/RankingContext.h"
 #include "meta/settings/UIShowQQGroupContext.h"

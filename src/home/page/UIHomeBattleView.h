@@ -14,6 +14,7 @@ namespace Yoln {
 
 class ButtonObject;
 class HomeTreasureBox;
+class ChatHub;
 class UIText;
 struct ExtraMode;
 struct Hero;
@@ -219,7 +220,8 @@ private:
     Ref<Image> sceneImage;
     Ref<UIText> sceneName;
     // The team room.
-    Ref<Node> matchLayout, status, chatHubuIHomeBattleView;
+    Ref<Node> matchLayout, status;
+    Ref<ChatHub> chatHubuIHomeBattleView;
     Ref<ButtonObject> buttonmatch, btnReady, buttoncancel, buttonback, btnInvite, Bounty_Ready;
     Ref<Text> statusInfo, statusTip;
     // The hero choice, the vote and loading. `buttonRefresh` confirms the hero; `bottonRH` deals new ones.

@@ -10,6 +10,7 @@
 #include "home/page/UIHomeBattleView.h"
 #include "home/page/Widgets.h"
 #include "home/shell/BannerMgr.h"
+#include "meta/chat/ChatHub.h"
 #include "net/account/DataMgr.h"
 #include "ui/toasts/ToptipManager.h"
 #include "ui/util/UIUtils.h"
@@ -181,7 +182,12 @@ void UIHomeBattleView::PlayBattleBannerAnimation() {
 }
 
 void UIHomeBattleView::UpdateChatHubPosition() {
-    SetShown(IsShown(buttonmatch) || IsShown(btnReady), {chatHubuIHomeBattleView});
+    // Moved away rather than switched off, so that its lines go on fading.
+    constexpr Vec2 kOffScreen{0, 2000};
+    ChatHub& hub = *chatHubuIHomeBattleView;
+    const bool wanted = IsShown(buttonmatch) || IsShown(btnReady);
+    hub.Owner().SetAnchoredPosition(wanted ? hub.anchorPosRaw : kOffScreen);
+    wanted ? hub.OnShow() : hub.OnHide();
 }
 
 void UIHomeBattleView::ShowHomeBars(bool show) const {
@@ -196,6 +202,7 @@ Node& UIHomeBattleView::Block() const {
 void UIHomeBattleView::KillAllTweens() {
     Tweens::KillAll();
     ToptipManager::OnTweenKillAll();
+    if (ChatHub::Instance) ChatHub::Instance->OnDOTweenKillAll();
 }
 
 void UIHomeBattleView::EnableButtonObject(ButtonObject& button, bool enable) {
