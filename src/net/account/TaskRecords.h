@@ -25,6 +25,8 @@ inline constexpr int kClaimed = 2;
 /// A daily task, or one day of a week's challenge.
 struct TaskWeeklyVO {
     static constexpr std::string_view posStr = "abcdef";
+    /// The price of swapping a daily task.
+    static constexpr int kSwapGold = 10;
 
     int id = 0;
     std::string user_id;

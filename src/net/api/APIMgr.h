@@ -64,6 +64,7 @@ public:
 
     void FinishTask(const std::string& task_id, Callback<HomeBoxInfoVOPtr> finished);
     void getAllTask(Done onFinished = {});
+    /// Like `finishWeeklyTask`, marks the task as claimed at once, and undoes that if the server refuses.
     void finishDailyTask(const std::string& pos, Done onFinished);
     void getDailyAmountReward(const std::string& amount, Done onFinished);
     void changeDailyTask(const std::string& pos, Done onFinished);

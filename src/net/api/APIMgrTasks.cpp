@@ -16,8 +16,6 @@ using namespace JsonDataExtsions;
 
 namespace {
 
-constexpr int kTaskSwapGold = 10;
-
 /// The item that a row's reward text begins with, which gives the reward's chest its look.
 ItemVO OriginOf(std::string_view reward) {
     return {Piece(reward, ':', 0).value_or("")};
@@ -83,6 +81,15 @@ void FinishDailyClaim(const Json& data, std::optional<ItemVO> origin, const APIM
     Notify(onFinished);
 }
 
+/// Marks the task as claimed while its claim is on the way, and answers the callback that undoes that on a refusal.
+APIMgr::Done ClaimAhead(const TaskWeeklyVOPtr& task, APIMgr::Done onFinished) {
+    if (!task) return onFinished;
+    return [task, former = std::exchange(task->status, TaskStatus::kClaimed), onFinished] {
+        task->status = former;
+        Notify(onFinished);
+    };
+}
+
 void FinishAndAnnounce(const APIMgr::Done& onFinished) {
     Notify(onFinished);
     DataMgr::Instance().AnnounceBox();
@@ -127,7 +134,8 @@ void APIMgr::finishDailyTask(const std::string& pos, Done onFinished) {
     const auto succeeded = [pos, onFinished](const Json& data) {
         FinishDailyClaim(data, OriginOf(StoreDailyTask(data, pos)), onFinished);
     };
-    PostGame("finishDailyTask", {{"pos", pos}}, succeeded, onFinished);
+    const auto task = FindBy(DataMgr::Instance().weeklyTasks, &TaskWeeklyVO::task_pos, pos);
+    PostGame("finishDailyTask", {{"pos", pos}}, succeeded, ClaimAhead(task, onFinished));
 }
 
 void APIMgr::getDailyAmountReward(const std::string& amount, Done onFinished) {
@@ -142,23 +150,26 @@ void APIMgr::getDailyAmountReward(const std::string& amount, Done onFinished) {
 void APIMgr::changeDailyTask(const std::string& pos, Done onFinished) {
     const auto succeeded = [pos, onFinished](const Json& data) {
         StoreDailyTask(data, pos);
-        if (const UserInfoVOPtr& user = DataMgr::Instance().userInfo()) user->money -= kTaskSwapGold;
+        if (const UserInfoVOPtr& user = DataMgr::Instance().userInfo()) user->money -= TaskWeeklyVO::kSwapGold;
         FinishAndAnnounce(onFinished);
     };
     PostGame("changeDailyTask", {{"pos", pos}}, succeeded, onFinished);
 }
 
 void APIMgr::finishWeeklyTask(const std::string& week, const std::string& day, Done onFinished) {
-    const auto succeeded = [this, week, day, onFinished](const Json& data) {
+    const auto findTask = [week, day] {
         const auto weekAndDay = [](const TaskWeeklyVOPtr& task) {
             return std::pair(task->WeeklyWeek(), task->WeeklyDay());
         };
-        const auto task = FindBy(DataMgr::Instance().weeklyTasks, weekAndDay, std::pair(week, day));
+        return FindBy(DataMgr::Instance().weeklyTasks, weekAndDay, std::pair(week, day));
+    };
+    const auto succeeded = [this, findTask, onFinished](const Json& data) {
+        const auto task = findTask();
         if (task) task->status = TaskStatus::kClaimed;
         OnTaskReward(Member(data, "reward"), OriginOf(task));
         FinishAndAnnounce(onFinished);
     };
-    PostGame("finishWeeklyTask", {{"week", week}, {"day", day}}, succeeded, onFinished);
+    PostGame("finishWeeklyTask", {{"week", week}, {"day", day}}, succeeded, ClaimAhead(findTask(), onFinished));
 }
 
 void APIMgr::getChapterReward(const std::string& week, Done onFinished) {
