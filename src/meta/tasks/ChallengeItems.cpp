@@ -146,8 +146,9 @@ void ChallengeChapterView::Show(const TaskTypeVO& chapter, std::function<void()>
     progress->SetRange(0, static_cast<float>(chapter.maxProgress()));
     progress->SetValue(static_cast<float>(chapter.finished));
     if (const auto reward = chapter.reward(); reward && reward->conf()) SetItemIcon(*iconReward, *reward->conf());
-    GameObjectUtils::FillChildren(*receives, chapter.maxProgress(),
-                                  [&](int index, Node& mark) { SetGray(mark.Get<Image>(), index >= chapter.finished); });
+    GameObjectUtils::FillChildren(*receives, chapter.maxProgress(), [&](int index, Node& mark) {
+        SetGray(mark.Get<Image>(), index >= chapter.finished);
+    });
     ShowClaimButton(*buttonReceived, chapter.finished >= chapter.maxProgress(), !chapter.received.empty(),
                     std::move(claim));
 }

@@ -84,7 +84,8 @@ void ItemTask::Show(const MainLineTaskVO& step) {
     SetShown(!step.canReceive && (!previous || previous->canReceive), {lbMainExp});
     lbMainExp->SetText(std::to_string(conf.MainEXP()));
     GameObjectUtils::FillChildren(*gens, conf.Genre(), [](const std::string& id, Node& child) {
-        if (const auto* genre = ConfigMgr::Instance().Get<Genre>(id)) UIUtils::SetUISprite(child.Get<Image>(), genre->Icon);
+        if (const auto* genre = ConfigMgr::Instance().Get<Genre>(id))
+            UIUtils::SetUISprite(child.Get<Image>(), genre->Icon);
     });
 }
 

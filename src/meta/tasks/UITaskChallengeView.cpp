@@ -115,7 +115,8 @@ ListItem& UITaskChallengeView::MakeHeader(const TaskData& row) {
     } else if (locked) {
         header.Get<ItemWeeklyChallenge>().ShowLockedChapter(*row.typeVO);
     } else {
-        header.Get<ChallengeChapterView>().Show(*row.typeVO, [this, week = row.week()] { OnClickChapterReceive(week); });
+        header.Get<ChallengeChapterView>().Show(*row.typeVO,
+                                                [this, week = row.week()] { OnClickChapterReceive(week); });
     }
     return item;
 }
@@ -216,7 +217,9 @@ void UITaskChallengeView::OnScrollRectValueChanged(float y) {
     const int first = shown.front()->Index();
     const int last = shown.back()->Index();
     const int middle = first + (last - first) / 2;
-    const float centre = last == rows - 1 ? 0 : first == 0 ? 1 : 1 - static_cast<float>(middle) / static_cast<float>(rows);
+    const float centre = last == rows - 1 ? 0
+                         : first == 0     ? 1
+                                          : 1 - static_cast<float>(middle) / static_cast<float>(rows);
     const auto range =
         std::ranges::find_if(tabValues, [&](const TabRange& tab) { return centre < tab.upper && tab.lower < y; });
     const int tab = static_cast<int>(range - tabValues.begin());
