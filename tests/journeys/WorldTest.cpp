@@ -1,3 +1,8 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Hero.h"
 #include "engine/render/Camera.h"
@@ -15,6 +20,22 @@ Node& Make(const std::string& path, Ref<Node> parent = {}) {
     return Instantiate(*source, parent);
 }
 
+/// The names of the templates in a folder of content/templates, in order.
+std::set<std::string> TemplatesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator("content/templates/" + folder)) {
+        names.insert(file.path().stem());
+    }
+    return names;
+}
+
+void LookFrom(Vec3 position) {
+    Node& eye = Node::Create("Camera");
+    eye.SetPosition(position);
+    eye.LookAt({0, 1, 0});
+    eye.Add<Camera>().fieldOfView = 40;
+}
+
 TEST_F(World, EveryTemplateCanBeRead) {
     int read = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator("content/templates")) {
@@ -28,10 +49,7 @@ TEST_F(World, EveryTemplateCanBeRead) {
 
 TEST_F(World, EveryHeroHasTheBonesThatItsWeaponsAndEffectsNeed) {
     Make("Prefabs/Scenes/senlin");
-    Node& eye = Node::Create("Camera");
-    eye.SetPosition({0, 13, -17});
-    eye.LookAt({0, 1, 0});
-    eye.Add<Camera>().fieldOfView = 40;
+    LookFrom({0, 15.5, -20.5});
 
     for (int index = 0; const Hero* hero : ConfigMgr::Instance().GetAll<Hero>()) {
         Node& body = Make("Prefabs/Character/" + hero->Body);
@@ -46,6 +64,45 @@ TEST_F(World, EveryHeroHasTheBonesThatItsWeaponsAndEffectsNeed) {
         ++index;
     }
     Shot("heroes-line-up");
+}
+
+TEST_F(World, EveryCharacterAndArenaRunsWithoutAFault) {
+    LookFrom({0, 7.9, -20});
+    for (const std::string& name : TemplatesIn("character")) {
+        Node& part = Make("Prefabs/Character/" + name);
+        Steps(2);
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty()) << name;
+        DestroyImmediate(part);
+    }
+    for (const std::string& name : TemplatesIn("scenes")) {
+        Node& arena = Make("Prefabs/Scenes/" + name);
+        Shot("arena-" + name);
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty()) << name;
+        DestroyImmediate(arena);
+    }
+}
+
+TEST_F(World, EveryEffectPlaysAndThoseOfASingleBlowRemoveThemselves) {
+    constexpr int kColumns = 5;
+    LookFrom({0, 42, -34});
+
+    std::map<std::string, Ref<Node>> effects;
+    for (int index = 0; const std::string& name : TemplatesIn("effects")) {
+        Node& effect = Make("Prefabs/Effects/" + name);
+        effect.SetPosition({(index % kColumns - 2) * 2.7, 0.5, 17 - index / kColumns * 3.6});
+        effects.emplace(name, effect);
+        ++index;
+    }
+    Wait(0.15);
+    Shot("effects-line-up");
+
+    // A fight plays hundreds of these, and nothing else removes them before it ends.
+    Wait(3);
+    for (const auto& [name, effect] : effects) {
+        if (!name.starts_with("fx_")) continue;
+        const bool lastsTheFight = name.starts_with("fx_aura_") || name == "fx_arrow_rain";
+        EXPECT_EQ(static_cast<bool>(effect), lastsTheFight) << name;
+    }
 }
 
 }  // namespace
