@@ -1,0 +1,56 @@
+#pragma once
+
+#include "meta/collection/CardItemData.h"
+#include "ui/screens/BaseView.h"
+
+namespace Yoln {
+
+class BoxComponent;
+class BoxHost;
+class ButtonObject;
+
+struct UIHomeCardUpContext final : BaseContext {
+    UIHomeCardUpContext(const CardItemData& item, std::vector<CardItemData> group)
+        : BaseContext(UiType::UIHomeCardUpView), skillCardVO(item.SkillVo), allDatas(std::move(group)) {}
+
+    /// The card shown, and the group to step through.
+    HomeSkillVO skillCardVO;
+    std::vector<CardItemData> allDatas;
+};
+
+/// One card, floating in the 3D box, with what its next level would change and the button that buys it.
+class UIHomeCardUpView final : public OneShotView {
+public:
+    static void Describe(Fields<UIHomeCardUpView>& fields);
+
+    void Enter(const ContextPtr& context) override;
+
+private:
+    UIHomeCardUpContext& Cards() const { return ContextAs<UIHomeCardUpContext>(); }
+    std::ptrdiff_t ShownIndex() const;
+    /// The shown card, `levelsAhead` of its record.
+    CardItemData AtLevel(int levelsAhead = 0) const;
+
+    void OnCreate() override;
+    void ShowInBox(BoxComponent& box);
+    void SetView();
+    void SetPreviewStarDesc(int star);
+    void OnButtonStarsPress3D(Vec2 screenPoint);
+    void CheckPrevNext();
+    void OnCardChagedClick(int by);
+    void OnButtonUPClick();
+    void onUpgreadeFinished(const HomeSkillVOPtr& record);
+    void PlayUpgrade();
+    void ShowControls(bool shown);
+
+    Ref<Node> cardItem, stars, upupup;
+    Ref<Image> panel;
+    Ref<Text> title, desc, count, countEx, nextLevel;
+    Ref<ButtonObject> buttonUP, buttonback, starRect, next, prev;
+    Ref<Slider> sliderCount;
+    Ref<BoxHost> renderImage;
+
+    int lastPressedIndex = 0;
+};
+
+}  // namespace Yoln
