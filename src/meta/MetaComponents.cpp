@@ -7,6 +7,11 @@
 #include "meta/help/UIFAQView.h"
 #include "meta/ranking/RankingItem.h"
 #include "meta/ranking/UIRankingView.h"
+#include "meta/collection/UIHomeCardUpView.h"
+#include "meta/collection/UIHomeCardView.h"
+#include "meta/collection/UIHomeHeroPopupView.h"
+#include "meta/collection/UIHomeHeroUpView.h"
+#include "meta/collection/UIHomeHeroView.h"
 #include "meta/rewards/UIGetItemView.h"
 #include "meta/settings/UIAgeVerifiedView.h"
 #include "meta/settings/UIOpenScopeSettingView.h"
@@ -21,6 +26,7 @@ void RegisterMetaComponents() {
     RegisterComponents<RankingItem, UIFAQView, UIRankingView>();
     RegisterComponents<UIAgeVerifiedView, UIOpenScopeSettingView, UISettingView, UIShowFileView, UIShowQQGroupView>();
     RegisterComponents<UIGetGoldView, UIGetItemView>();
+    RegisterComponents<UIHomeCardUpView, UIHomeCardView, UIHomeHeroPopupView, UIHomeHeroUpView, UIHomeHeroView>();
 }
 
 }  // namespace Yoln

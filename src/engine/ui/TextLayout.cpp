@@ -8,7 +8,7 @@ namespace {
 // As fractions of the font size. The faces' own metrics differ widely and leave room for scripts that we do not set.
 constexpr float kLineHeight = 1.25f;
 constexpr float kBaselineBelowMiddle = 0.38f;
-constexpr float kTabStop = 2;
+constexpr float kTabStop = 1;
 /// Forgives the rounding in a box that was sized to this very text.
 constexpr float kSlack = 0.05f;
 

@@ -103,10 +103,10 @@ void BoxComponent::ShowResult3D(int count, const GetItemObj& getItemObj, const P
     BeginResult();
     for (int index = 0; index < count; ++index) {
         Node& card = getItemObj(index);
-        card.SetParent(cardGroup);
         auto& canvas = card.GetOrAdd<Canvas>();
         canvas.renderMode = Canvas::RenderMode::World;
         canvas.worldCamera = m_camera;
+        card.SetParent(cardGroup);
         card.SetActive(true);
         card.SetLayerRecursively(LayerNamed("Box"));
         card.SetLocalScale(kCardScale);

@@ -29,20 +29,23 @@ std::string MergeMatches(const std::string& curr, const std::string& next, const
 CardItemData::CardItemData(const Card& card, const HomeSkillVO& record)
     : conf(LevelUpUtils::GetCardForLevel(card, record.level)),
       SkillVo(record),
-      canUpgrade(record.level < kHighestLevel && record.fragment >= LevelUpUtils::GetUpgradeCardStarCostFragment(record.level)) {}
+      canUpgrade(record.level < kHighestLevel &&
+                 record.fragment >= LevelUpUtils::GetUpgradeCardStarCostFragment(record.level)) {}
 
 bool CardItemData::sortCardItemData(const CardItemData& a, const CardItemData& b) {
     const auto rank = [](const CardItemData& item) {
-        return std::tuple(item.conf.Quality, !item.canUpgrade, item.conf.Genre().size(), item.SkillVo.level, item.SkillVo.fragment);
+        return std::tuple(item.conf.Quality, !item.canUpgrade, item.conf.Genre().size(), item.SkillVo.level,
+                          item.SkillVo.fragment);
     };
     return rank(a) != rank(b) ? rank(a) < rank(b) : a.conf.id > b.conf.id;
 }
 
 std::string MergeDesc(const Card& curr, const Card& next, int star) {
     static const std::regex placeholder(R"(\{[^{}]*\})");
-    return MergeMatches(curr.DescUnFormat(), next.DescUnFormat(), placeholder, [&](const std::string& old, const std::string& coming) {
-        return MergeNumbers(curr.FormatDesc(old, star), next.FormatDesc(coming, star));
-    });
+    return MergeMatches(curr.DescUnFormat(), next.DescUnFormat(), placeholder,
+                        [&](const std::string& old, const std::string& coming) {
+                            return MergeNumbers(curr.FormatDesc(old, star), next.FormatDesc(coming, star));
+                        });
 }
 
 std::string MergeNumbers(const std::string& curr, const std::string& next) {

@@ -15,7 +15,9 @@
 namespace Yoln {
 
 void CollectionPage::Describe(Fields<CollectionPage>& fields) {
-    fields.Inherit<BaseView>().Add("content", &CollectionPage::content).Add("mScrollRect", &CollectionPage::mScrollRect);
+    fields.Inherit<BaseView>()
+        .Add("content", &CollectionPage::content)
+        .Add("mScrollRect", &CollectionPage::mScrollRect);
 }
 
 void CollectionPage::CheckEffectOutBounds(const Node& viewport, const std::vector<Ref<Node>>& effects) {
@@ -63,10 +65,12 @@ void CollectionPage::MarkUpgradable(Node& tile, bool upgradable) {
     const Ref<Node> holder = tile.Child("UPUP");
     if (!upgradable) return GameObjectUtils::DestroyChildren(*holder);
     effectsBounds.push_back(holder);
-    ResourceMgr::Instance().Load<Template>("Prefabs/Effects/upupup", "upupup", Bind([this, holder](const TemplatePtr& effect) {
-        const bool wanted = std::ranges::count(effectsBounds, holder) > 0;
-        if (effect && wanted && holder->ChildCount() == 0) Instantiate(*effect, holder);
-    }));
+    ResourceMgr::Instance().Load<Template>("Prefabs/Effects/upupup", "upupup",
+                                           Bind([this, holder](const TemplatePtr& effect) {
+                                               const bool wanted = std::ranges::count(effectsBounds, holder) > 0;
+                                               if (effect && wanted && holder->ChildCount() == 0)
+                                                   Instantiate(*effect, holder);
+                                           }));
 }
 
 void EnableUpgradeButton(ButtonObject& button, const Text& countEx, bool enabled) {

@@ -28,13 +28,30 @@ const Vec3 kCardPlace(0, -1, 0);
 constexpr float kCardZoom = 0.8f;
 
 std::string ColouredLevelName(int level) {
-    return ReplaceAll(LevelUpUtils::GetCardStarLevelRichTextFormatColor(level), "{0}", LevelUpUtils::GetCardStarLevelName(level));
+    return ReplaceAll(LevelUpUtils::GetCardStarLevelRichTextFormatColor(level), "{0}",
+                      LevelUpUtils::GetCardStarLevelName(level));
 }
 
 }  // namespace
 
 void UIHomeCardUpView::Describe(Fields<UIHomeCardUpView>& fields) {
-    fields.Inherit<BaseView>().Add("cardItem", &UIHomeCardUpView::cardItem).Add("stars", &UIHomeCardUpView::stars).Add("upupup", &UIHomeCardUpView::upupup).Add("panel", &UIHomeCardUpView::panel).Add("title", &UIHomeCardUpView::title).Add("desc", &UIHomeCardUpView::desc).Add("count", &UIHomeCardUpView::count).Add("countEx", &UIHomeCardUpView::countEx).Add("nextLevel", &UIHomeCardUpView::nextLevel).Add("buttonUP", &UIHomeCardUpView::buttonUP).Add("buttonback", &UIHomeCardUpView::buttonback).Add("starRect", &UIHomeCardUpView::starRect).Add("next", &UIHomeCardUpView::next).Add("prev", &UIHomeCardUpView::prev).Add("sliderCount", &UIHomeCardUpView::sliderCount).Add("renderImage", &UIHomeCardUpView::renderImage);
+    fields.Inherit<BaseView>()
+        .Add("cardItem", &UIHomeCardUpView::cardItem)
+        .Add("stars", &UIHomeCardUpView::stars)
+        .Add("upupup", &UIHomeCardUpView::upupup)
+        .Add("panel", &UIHomeCardUpView::panel)
+        .Add("title", &UIHomeCardUpView::title)
+        .Add("desc", &UIHomeCardUpView::desc)
+        .Add("count", &UIHomeCardUpView::count)
+        .Add("countEx", &UIHomeCardUpView::countEx)
+        .Add("nextLevel", &UIHomeCardUpView::nextLevel)
+        .Add("buttonUP", &UIHomeCardUpView::buttonUP)
+        .Add("buttonback", &UIHomeCardUpView::buttonback)
+        .Add("starRect", &UIHomeCardUpView::starRect)
+        .Add("next", &UIHomeCardUpView::next)
+        .Add("prev", &UIHomeCardUpView::prev)
+        .Add("sliderCount", &UIHomeCardUpView::sliderCount)
+        .Add("renderImage", &UIHomeCardUpView::renderImage);
 }
 
 void UIHomeCardUpView::OnCreate() {
@@ -65,12 +82,15 @@ void UIHomeCardUpView::ShowInBox(BoxComponent& box) {
         card.SetLocalPosition(kCardPlace);
         card.SetLocalEuler(Vec3(0));
     };
-    box.ShowResult3D(1, [this](int) -> Node& { return *cardItem; }, place);
+    box.ShowResult3D(
+        1, [this](int) -> Node& { return *cardItem; }, place);
 }
 
 std::ptrdiff_t UIHomeCardUpView::ShownIndex() const {
     const auto& all = Cards().allDatas;
-    const auto isShown = [this](const CardItemData& item) { return item.SkillVo.skill_id == Cards().skillCardVO.skill_id; };
+    const auto isShown = [this](const CardItemData& item) {
+        return item.SkillVo.skill_id == Cards().skillCardVO.skill_id;
+    };
     return std::ranges::find_if(all, isShown) - all.begin();
 }
 
@@ -84,7 +104,8 @@ void UIHomeCardUpView::SetView() {
     const CardItemData item = AtLevel();
     const int level = item.SkillVo.level;
     const int need = LevelUpUtils::GetUpgradeCardStarCostFragment(level);
-    UIUtils::SetShadowText(*title, LevelUpUtils::GetCardStarLevelName(level) + "卡套", LevelUpUtils::GetCardStarLevelRichTextFormatColor(level));
+    UIUtils::SetShadowText(*title, LevelUpUtils::GetCardStarLevelName(level) + "卡套",
+                           LevelUpUtils::GetCardStarLevelRichTextFormatColor(level));
     FillCardFace(*cardItem, item.conf, level);
     SetPreviewStarDesc(0);
     count->SetText(fmt::format("{0}/{1}", item.SkillVo.fragment, need));
@@ -97,7 +118,8 @@ void UIHomeCardUpView::SetView() {
 
 void UIHomeCardUpView::SetPreviewStarDesc(int star) {
     const CardItemData item = AtLevel();
-    GameObjectUtils::FillChildren(*stars, item.conf.StarStarStarMaxStar(), [star](int index, Node& socket) { socket.Child(0).SetActive(star >= index); });
+    GameObjectUtils::FillChildren(*stars, item.conf.StarStarStarMaxStar(),
+                                  [star](int index, Node& socket) { socket.Child(0).SetActive(star >= index); });
     desc->SetText(item.canUpgrade ? MergeDesc(item.conf, AtLevel(1).conf, star) : item.conf.Des(star));
 }
 
@@ -118,7 +140,8 @@ void UIHomeCardUpView::CheckPrevNext() {
 
 void UIHomeCardUpView::OnCardChagedClick(int by) {
     UIHomeCardUpContext& cards = Cards();
-    cards.skillCardVO = cards.allDatas[std::clamp<std::ptrdiff_t>(ShownIndex() + by, 0, std::ssize(cards.allDatas) - 1)].SkillVo;
+    cards.skillCardVO =
+        cards.allDatas[std::clamp<std::ptrdiff_t>(ShownIndex() + by, 0, std::ssize(cards.allDatas) - 1)].SkillVo;
     CheckPrevNext();
     if (renderImage->Box()) {
         PlayChangeAnimation(*cardItem, Vec3(-15 * by, 0, 30), kCardPlace + Vec3(15 * by, 0, 30), kCardPlace);
@@ -131,7 +154,8 @@ void UIHomeCardUpView::OnButtonUPClick() {
     const HomeSkillVO& card = Cards().skillCardVO;
     if (card.level >= CardItemData::kHighestLevel) return;
     EnableUpgradeButton(*buttonUP, *countEx, false);
-    APIMgr::Instance().UpgradeSkill(card.skill_id, card.level + 1, Bind([this](const HomeSkillVOPtr& record) { onUpgreadeFinished(record); }));
+    APIMgr::Instance().UpgradeSkill(card.skill_id, card.level + 1,
+                                    Bind([this](const HomeSkillVOPtr& record) { onUpgreadeFinished(record); }));
 }
 
 void UIHomeCardUpView::onUpgreadeFinished(const HomeSkillVOPtr& record) {
@@ -163,7 +187,9 @@ void UIHomeCardUpView::PlayUpgrade() {
     });
     Tweens::MoveLocal(*cardItem, {0, 0, 50}, kAwaySeconds).OnComplete(Bind([this] {
         ShowControls(true);
-        Tweens::MoveLocal(*cardItem, kCardPlace, kBackSeconds).SetEase(Ease::OutBack).OnComplete(Bind([this] { renderImage->Box()->PlayFlowAnimation(); }));
+        Tweens::MoveLocal(*cardItem, kCardPlace, kBackSeconds).SetEase(Ease::OutBack).OnComplete(Bind([this] {
+            renderImage->Box()->PlayFlowAnimation();
+        }));
     }));
 }
 

@@ -29,7 +29,18 @@ void ShowSkill(Ref<Image> icon, const std::optional<Skill>& skill) {
 }  // namespace
 
 void UIHomeHeroPopupView::Describe(Fields<UIHomeHeroPopupView>& fields) {
-    fields.Inherit<BaseView>().Add("Panel", &UIHomeHeroPopupView::Panel).Add("gensGrids", &UIHomeHeroPopupView::gensGrids).Add("skills", &UIHomeHeroPopupView::skills).Add("heroName", &UIHomeHeroPopupView::heroName).Add("gongji", &UIHomeHeroPopupView::gongji).Add("gongsu", &UIHomeHeroPopupView::gongsu).Add("shanbi", &UIHomeHeroPopupView::shanbi).Add("baoji", &UIHomeHeroPopupView::baoji).Add("heroIcon", &UIHomeHeroPopupView::heroIcon).Add("m_skillActiveIcon", &UIHomeHeroPopupView::m_skillActiveIcon).Add("m_skillPassiveIcon", &UIHomeHeroPopupView::m_skillPassiveIcon);
+    fields.Inherit<BaseView>()
+        .Add("Panel", &UIHomeHeroPopupView::Panel)
+        .Add("gensGrids", &UIHomeHeroPopupView::gensGrids)
+        .Add("skills", &UIHomeHeroPopupView::skills)
+        .Add("heroName", &UIHomeHeroPopupView::heroName)
+        .Add("gongji", &UIHomeHeroPopupView::gongji)
+        .Add("gongsu", &UIHomeHeroPopupView::gongsu)
+        .Add("shanbi", &UIHomeHeroPopupView::shanbi)
+        .Add("baoji", &UIHomeHeroPopupView::baoji)
+        .Add("heroIcon", &UIHomeHeroPopupView::heroIcon)
+        .Add("m_skillActiveIcon", &UIHomeHeroPopupView::m_skillActiveIcon)
+        .Add("m_skillPassiveIcon", &UIHomeHeroPopupView::m_skillPassiveIcon);
 }
 
 void UIHomeHeroPopupView::Enter(const ContextPtr& context) {
@@ -41,7 +52,8 @@ void UIHomeHeroPopupView::Enter(const ContextPtr& context) {
 
 void UIHomeHeroPopupView::ShowHero(const Hero& hero) {
     heroName->SetText(hero.Name());
-    for (const auto& [label, value] : {std::pair{gongji, hero.Ad}, {gongsu, hero.As}, {shanbi, hero.Eva}, {baoji, hero.Crit}}) {
+    for (const auto& [label, value] :
+         {std::pair{gongji, hero.Ad}, {gongsu, hero.As}, {shanbi, hero.Eva}, {baoji, hero.Crit}}) {
         label->SetText(fmt::format("{}", value));
     }
     const std::vector<std::string> genres = hero.GoodGenre();

@@ -23,7 +23,7 @@ namespace {
 
 struct Property {
     const char* label;
-    float Hero::* value;
+    float Hero::*value;
 };
 
 constexpr std::array<Property, 6> kProperties{{
@@ -41,7 +41,8 @@ constexpr int kTransformingStar = 3;
 std::string GenreNames(const Hero& hero) {
     std::string names;
     for (const std::string& id : hero.GoodGenre()) {
-        if (const Genre* genre = ConfigMgr::Instance().Get<Genre>(id)) names += (names.empty() ? "" : " ") + genre->Name();
+        if (const Genre* genre = ConfigMgr::Instance().Get<Genre>(id))
+            names += (names.empty() ? "" : " ") + genre->Name();
     }
     return names;
 }
@@ -54,7 +55,28 @@ void SetLit(Image& image, bool lit) {
 }  // namespace
 
 void UIHomeHeroUpView::Describe(Fields<UIHomeHeroUpView>& fields) {
-    fields.Inherit<BaseView>().Add("heroItem", &UIHomeHeroUpView::heroItem).Add("heroStar", &UIHomeHeroUpView::heroStar).Add("skills", &UIHomeHeroUpView::skills).Add("skillDetail", &UIHomeHeroUpView::skillDetail).Add("saDynIcon", &UIHomeHeroUpView::saDynIcon).Add("properties", &UIHomeHeroUpView::properties).Add("art", &UIHomeHeroUpView::art).Add("gen1", &UIHomeHeroUpView::gen1).Add("gen2", &UIHomeHeroUpView::gen2).Add("skillIcon", &UIHomeHeroUpView::skillIcon).Add("skillType", &UIHomeHeroUpView::skillType).Add("heroName", &UIHomeHeroUpView::heroName).Add("titleGenre", &UIHomeHeroUpView::titleGenre).Add("skillName", &UIHomeHeroUpView::skillName).Add("skillDesc", &UIHomeHeroUpView::skillDesc).Add("count", &UIHomeHeroUpView::count).Add("countEx", &UIHomeHeroUpView::countEx).Add("buttonUP", &UIHomeHeroUpView::buttonUP).Add("buttonback", &UIHomeHeroUpView::buttonback).Add("prev", &UIHomeHeroUpView::prev).Add("next", &UIHomeHeroUpView::next);
+    fields.Inherit<BaseView>()
+        .Add("heroItem", &UIHomeHeroUpView::heroItem)
+        .Add("heroStar", &UIHomeHeroUpView::heroStar)
+        .Add("skills", &UIHomeHeroUpView::skills)
+        .Add("skillDetail", &UIHomeHeroUpView::skillDetail)
+        .Add("saDynIcon", &UIHomeHeroUpView::saDynIcon)
+        .Add("properties", &UIHomeHeroUpView::properties)
+        .Add("art", &UIHomeHeroUpView::art)
+        .Add("gen1", &UIHomeHeroUpView::gen1)
+        .Add("gen2", &UIHomeHeroUpView::gen2)
+        .Add("skillIcon", &UIHomeHeroUpView::skillIcon)
+        .Add("skillType", &UIHomeHeroUpView::skillType)
+        .Add("heroName", &UIHomeHeroUpView::heroName)
+        .Add("titleGenre", &UIHomeHeroUpView::titleGenre)
+        .Add("skillName", &UIHomeHeroUpView::skillName)
+        .Add("skillDesc", &UIHomeHeroUpView::skillDesc)
+        .Add("count", &UIHomeHeroUpView::count)
+        .Add("countEx", &UIHomeHeroUpView::countEx)
+        .Add("buttonUP", &UIHomeHeroUpView::buttonUP)
+        .Add("buttonback", &UIHomeHeroUpView::buttonback)
+        .Add("prev", &UIHomeHeroUpView::prev)
+        .Add("next", &UIHomeHeroUpView::next);
 }
 
 void UIHomeHeroUpView::OnCreate() {
@@ -71,7 +93,8 @@ void UIHomeHeroUpView::Enter(const ContextPtr& context) {
 
 std::ptrdiff_t UIHomeHeroUpView::IndexOf(std::string_view heroId) const {
     const auto& all = Heroes().allDatas;
-    return std::ranges::find_if(all, [&](const HeroUpgradeData& hero) { return hero.conf->id == heroId; }) - all.begin();
+    return std::ranges::find_if(all, [&](const HeroUpgradeData& hero) { return hero.conf->id == heroId; }) -
+           all.begin();
 }
 
 void UIHomeHeroUpView::SetView() {
@@ -127,7 +150,8 @@ void UIHomeHeroUpView::ShowProperties(const Hero& current, const Hero* coming) {
         const float now = current.*property.value;
         const float then = coming ? coming->*property.value : 0;
         row.Get<Text>("Name").SetText(fmt::format("{}:", property.label));
-        row.Get<Text>("Value").SetText(then > now ? fmt::format("{0}  →  <color=#5EC856>{1}</color>", now, then) : fmt::format("{}", now));
+        row.Get<Text>("Value").SetText(then > now ? fmt::format("{0}  →  <color=#5EC856>{1}</color>", now, then)
+                                                  : fmt::format("{}", now));
     });
 }
 
@@ -142,7 +166,8 @@ void UIHomeHeroUpView::ShowCost(const HeroUpgradeData& hero) {
 void UIHomeHeroUpView::Step(int by) {
     const Vec3 side(1000 * by, 0, 0);
     UIHomeHeroUpContext& heroes = Heroes();
-    const auto index = std::clamp<std::ptrdiff_t>(IndexOf(heroes.heroData.conf->id) + by, 0, std::ssize(heroes.allDatas) - 1);
+    const auto index =
+        std::clamp<std::ptrdiff_t>(IndexOf(heroes.heroData.conf->id) + by, 0, std::ssize(heroes.allDatas) - 1);
     heroes.heroData = heroes.allDatas[index];
     PlayChangeAnimation(*heroItem, -side, side, Vec3(0));
     SetView();
@@ -157,7 +182,8 @@ void UIHomeHeroUpView::OnButtonUPClick() {
     const int to = hero.Level() + 1;
     if (to >= std::ssize(_levels)) return;
     EnableUpgradeButton(*buttonUP, *countEx, false);
-    APIMgr::Instance().UpgradeHero(hero.conf->id, to, Bind([this](const HomeHeroVOPtr& record) { OnUpgraded(record); }));
+    APIMgr::Instance().UpgradeHero(hero.conf->id, to,
+                                   Bind([this](const HomeHeroVOPtr& record) { OnUpgraded(record); }));
 }
 
 void UIHomeHeroUpView::OnUpgraded(const HomeHeroVOPtr& record) {
@@ -174,12 +200,13 @@ void UIHomeHeroUpView::OnUpgraded(const HomeHeroVOPtr& record) {
     heroes.allDatas[index] = heroes.heroData;
     SetView();
 
-    ResourceMgr::Instance().Load<Template>("Prefabs/Effects/addStar", "addStar", Bind([this](const TemplatePtr& effect) {
-        if (!effect) return;
-        Node& burst = Instantiate(*effect, Owner());
-        burst.SetPosition(heroStar->Position());
-        AutoDestroy::After(kBurstSeconds, burst);
-    }));
+    ResourceMgr::Instance().Load<Template>("Prefabs/Effects/addStar", "addStar",
+                                           Bind([this](const TemplatePtr& effect) {
+                                               if (!effect) return;
+                                               Node& burst = Instantiate(*effect, Owner());
+                                               burst.SetPosition(heroStar->Position());
+                                               AutoDestroy::After(kBurstSeconds, burst);
+                                           }));
 }
 
 }  // namespace Yoln

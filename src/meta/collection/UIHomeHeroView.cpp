@@ -49,7 +49,8 @@ void UIHomeHeroView::Resume(const ContextPtr& context) {
 void UIHomeHeroView::SetView() {
     GameObjectUtils::FillChildren(*content, GroupHeroes(), [this](const Group& group, Node& block) {
         block.Get<Text>("title/Text").SetText(group.title);
-        GameObjectUtils::FillChildren(block.Child("Layout"), group.heroes, std::bind_front(&UIHomeHeroView::FillTile, this));
+        GameObjectUtils::FillChildren(block.Child("Layout"), group.heroes,
+                                      std::bind_front(&UIHomeHeroView::FillTile, this));
     });
 }
 
@@ -58,7 +59,8 @@ void UIHomeHeroView::FillTile(const HeroUpgradeData& hero, Node& tile) {
     tile.Get<Text>("HeroName").SetText(conf.Name());
     UIUtils::SetSpriteHeroPreview(tile.Get<Image>("Mask/Hero"), conf, {}, false, 2);
     UIUtils::SetUIGenres(tile.Get<Image>("gen1"), tile.Get<Image>("gen2"), conf.GoodGenre());
-    GameObjectUtils::FillFirePointsForStarLevel(tile.Child("star"), std::clamp(hero.Level(), 0, HeroUpgradeData::kMostStars));
+    GameObjectUtils::FillFirePointsForStarLevel(tile.Child("star"),
+                                                std::clamp(hero.Level(), 0, HeroUpgradeData::kMostStars));
     effectsBounds.emplace_back(tile.Child("star"));
     tile.Child("Count").SetActive(hero.heroVO.has_value());
     if (hero.heroVO) tile.Get<Text>("Count/Text").SetText(std::to_string(hero.heroVO->fragment));

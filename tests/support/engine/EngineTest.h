@@ -95,7 +95,7 @@ protected:
     void Tap(const Target& target);
     /// At once, whatever is there.
     void TapAt(Engine::Vec2 screenPoint);
-    void Hold(const Target& target, double seconds);
+    void Hold(const Target& target, double seconds, const std::function<void()>& beforeRelease = {});
     /// By that many canvas units, y up. The finger rests before it lifts, so nothing coasts on.
     void Drag(const Target& target, Engine::Vec2 by, double seconds = 0.3);
     /// The back gesture.

@@ -180,10 +180,11 @@ void EngineTest::TapAt(Vec2 screenPoint) {
     Lift(screenPoint);
 }
 
-void EngineTest::Hold(const Target& target, double seconds) {
+void EngineTest::Hold(const Target& target, double seconds, const std::function<void()>& beforeRelease) {
     const Vec2 point = Aim(target);
     Press(point);
     Wait(seconds);
+    if (beforeRelease) beforeRelease();
     Lift(point);
 }
 

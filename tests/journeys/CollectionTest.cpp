@@ -1,0 +1,111 @@
+#include "meta/collection/CardItemData.h"
+#include "support/game/Journey.h"
+
+namespace Yoln::Testing {
+namespace {
+
+using Servers::Account;
+using ::testing::HasSubstr;
+
+class Collection : public Journey {
+protected:
+    /// Only Zhao Yun and the card "c1" can be upgraded, and each once.
+    void OpenPage(const std::string& menu) {
+        SignUp();
+        servers.ChangeAccount(userId, [](Account& account) {
+            for (auto* collection : {&account.heroes, &account.cards}) {
+                for (auto& [id, collected] : *collection) collected.fragments = 2;
+            }
+            account.heroes["h1"].level = account.cards["c1"].level = 1;
+            account.heroes["h1"].fragments = account.cards["c1"].fragments = 7;
+        });
+        GoHome();
+        Tap("HomeUI/" + menu);
+        AwaitShown("UIHome" + menu + "View/UPUP/Arrow");
+        Wait(1.5);
+    }
+};
+
+TEST_F(Collection, UpgradingAHeroChangesItsGroupAndTheBadge) {
+    OpenPage("Hero");
+    Shot("heroes");
+    EXPECT_EQ(TextOf("UIHomeHeroView/title"), "可升级");
+    EXPECT_TRUE(IsShown("HomeUI/hero"));
+    Tap("UIHomeHeroView/Tile");
+    AwaitShown("UIHomeHeroUpView");
+    Wait(0.5);
+    Shot("hero");
+    EXPECT_EQ(TextOf("UIHomeHeroUpView/Fragments"), "7/5");
+    EXPECT_FALSE(IsShown("UIHomeHeroUpView/Previous"));
+
+    servers.RefuseNext("upgradeHero");
+    Tap("UIHomeHeroUpView/Upgrade");
+    Await([] { return TextOf("ToptipManager") == "升魂失败！"; });
+    Tap("UIHomeHeroUpView/Upgrade");
+    Await([] { return TextOf("UIHomeHeroUpView/Fragments").starts_with("2/"); });
+    EXPECT_EQ(StoredAccount().heroes.at("h1").level, 2);
+    Wait(0.2);
+    Shot("hero-upgraded");
+
+    Tap("UIHomeHeroUpView/Next");
+    EXPECT_NE(TextOf("UIHomeHeroUpView/HeroName"), "赵云");
+    Tap("UIHomeHeroUpView/Previous");
+    EXPECT_THAT(TextOf("UIHomeHeroUpView/Fragments"), ::testing::StartsWith("2/"));
+    Tap("UIHomeHeroUpView/Back");
+    Await([] { return TextOf("UIHomeHeroView/title") == "已拥有"; });
+    EXPECT_FALSE(IsShown("HomeUI/hero"));
+}
+
+TEST_F(Collection, ACardPreviewsItsStarsAndIsUpgradedInTheBox) {
+    OpenPage("Card");
+    Shot("cards");
+    Tap("UIHomeCardView/Tile");
+    AwaitShown("Box/Card");
+    Wait(1);
+    Shot("card");
+    const std::string firstStar = TextOf("Box/Card/Desc");
+    EXPECT_THAT(firstStar, HasSubstr("→"));
+    Tap("UIHomeCardUpView/StarRect");
+    EXPECT_EQ(FindAll("Box/Card/Lit").size(), 3u);
+    EXPECT_NE(TextOf("Box/Card/Desc"), firstStar);
+    EXPECT_FALSE(IsShown("UIHomeCardUpView/Next"));
+
+    Tap("UIHomeCardUpView/Upgrade");
+    Await([] { return TextOf("UIHomeCardUpView/Fragments") == "2/10"; });
+    EXPECT_EQ(StoredAccount().cards.at("c1").level, 2);
+    Wait(0.5);
+    Shot("card-upgraded");
+    Tap("UIHomeCardUpView/Back");
+    Await([] { return TextOf("UIHomeCardView/Group/Name") != "可升级"; });
+
+    Tap("UIHomeCardView/Tile");
+    AwaitShown("Box/Card");
+    const std::string name = TextOf("Box/Card/Name");
+    Tap("UIHomeCardUpView/Next");
+    Wait(0.5);
+    EXPECT_NE(TextOf("Box/Card/Name"), name);
+}
+
+TEST_F(Collection, HoldingAnOfferedHeroShowsItsSkillsUntilRelease) {
+    GoHome();
+    EnterTeamRoom();
+    FindMatch();
+    Wait(1);
+    std::string held;
+    Hold("UIHomeBattleView/Heroes/Hero", 1, [&] {
+        Shot("hero-popup");
+        held = TextOf("UIHomeHeroPopupView/Name");
+        EXPECT_TRUE(IsShown("UIHomeHeroPopupView/Active/Icon"));
+    });
+    EXPECT_EQ(held, TextOf("UIHomeBattleView/Heroes/Hero/HeroName"));
+    Await([] { return !IsShown("UIHomeHeroPopupView"); });
+}
+
+TEST(MergeNumbers, MarksEachNumberThatChangesAtItsOwnPlace) {
+    EXPECT_EQ(MergeNumbers("5 and 15", "6 and 15"), "（5→<color=#5EC856>6</color>） and 15");
+    EXPECT_EQ(MergeNumbers("1.5/5", "2.5/8"), "（1.5→<color=#5EC856>2.5</color>）/（5→<color=#5EC856>8</color>）");
+    EXPECT_EQ(MergeNumbers("5 and 15", "6"), "5 and 15");
+}
+
+}  // namespace
+}  // namespace Yoln::Testing
