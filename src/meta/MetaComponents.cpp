@@ -10,6 +10,15 @@
 #include "meta/collection/UIHomeHeroUpView.h"
 #include "meta/collection/UIHomeHeroView.h"
 #include "meta/help/UIFAQView.h"
+#include "meta/mail/MailGetItem.h"
+#include "meta/mail/UIMailDetailView.h"
+#include "meta/mail/UIMailView.h"
+#include "meta/tasks/ChallengeItems.h"
+#include "meta/tasks/ItemPassedChallenge.h"
+#include "meta/tasks/ItemTask.h"
+#include "meta/tasks/UITaskChallengeView.h"
+#include "meta/tasks/UITaskPassedView.h"
+#include "meta/tasks/UITaskView.h"
 #include "meta/ranking/RankingItem.h"
 #include "meta/ranking/UIRankingView.h"
 #include "meta/rewards/UIGetItemView.h"
@@ -23,6 +32,9 @@ namespace Yoln {
 
 void RegisterMetaComponents() {
     RegisterComponents<ChatHub, ChatMessageItem, UIChatQuikView, UIChatView>();
+    RegisterComponents<MailGetItem, UIMailDetailView, UIMailView>();
+    RegisterComponents<ChallengeChapterView, ChallengeWeeklyView, ItemWeeklyChallenge, UITaskChallengeView>();
+    RegisterComponents<ItemPassedChallenge, ItemTask, UITaskPassedView, UITaskView>();
     RegisterComponents<RankingItem, UIFAQView, UIRankingView>();
     RegisterComponents<UIAgeVerifiedView, UIOpenScopeSettingView, UISettingView, UIShowFileView, UIShowQQGroupView>();
     RegisterComponents<UIGetGoldView, UIGetItemView>();

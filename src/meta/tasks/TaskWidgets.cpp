@@ -15,11 +15,11 @@ namespace Yoln {
 
 void TaskWidgets::RaiseHomeScene(bool raised) {
     constexpr float kRaisedBy = 0.4f;
-    EventMgr::Instance().Dispatch(EventConst::HomeBattle_Y_Offset, raised ? kRaisedBy : 0.0f);
+    EventMgr::Instance().DispatchEvent(EventConst::HomeBattle_Y_Offset, raised ? kRaisedBy : 0.0f);
 }
 
 void TaskWidgets::CoverHomePage(bool covered) {
-    EventMgr::Instance().Dispatch(evtUIHomeBattleView, !covered);
+    EventMgr::Instance().DispatchEvent(evtUIHomeBattleView, !covered);
     RaiseHomeScene(covered);
 }
 
