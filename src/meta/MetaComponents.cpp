@@ -13,12 +13,6 @@
 #include "meta/mail/MailGetItem.h"
 #include "meta/mail/UIMailDetailView.h"
 #include "meta/mail/UIMailView.h"
-#include "meta/tasks/ChallengeItems.h"
-#include "meta/tasks/ItemPassedChallenge.h"
-#include "meta/tasks/ItemTask.h"
-#include "meta/tasks/UITaskChallengeView.h"
-#include "meta/tasks/UITaskPassedView.h"
-#include "meta/tasks/UITaskView.h"
 #include "meta/ranking/RankingItem.h"
 #include "meta/ranking/UIRankingView.h"
 #include "meta/rewards/UIGetItemView.h"
@@ -27,6 +21,12 @@
 #include "meta/settings/UISettingView.h"
 #include "meta/settings/UIShowFileView.h"
 #include "meta/settings/UIShowQQGroupView.h"
+#include "meta/tasks/ChallengeItems.h"
+#include "meta/tasks/ItemPassedChallenge.h"
+#include "meta/tasks/ItemTask.h"
+#include "meta/tasks/UITaskChallengeView.h"
+#include "meta/tasks/UITaskPassedView.h"
+#include "meta/tasks/UITaskView.h"
 
 namespace Yoln {
 

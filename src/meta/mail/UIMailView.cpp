@@ -38,7 +38,7 @@ void UIMailView::Enter(const ContextPtr& context) {
     OneShotView::Enter(context);
     scrollView->Init(0, [this](int index) { return OnSetMailItem(index); });
     SetView();
-    EventMgr::Instance().DispatchEvent(evtUIHomeBattleView, false);
+    Dispatch(evtUIHomeBattleView, false);
 }
 
 void UIMailView::Resume(const ContextPtr& context) {
@@ -51,7 +51,7 @@ void UIMailView::Exit(const ContextPtr& context) {
     for (const MailVOPtr& mail : DataMgr::Instance().mails()) {
         if (mail->status == MailVO::kJustArrived) mail->status = MailVO::kUnread;
     }
-    EventMgr::Instance().DispatchEvent(evtUIHomeBattleView, true);
+    Dispatch(evtUIHomeBattleView, true);
 }
 
 void UIMailView::SetView() {

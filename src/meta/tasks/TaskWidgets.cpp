@@ -15,11 +15,11 @@ namespace Yoln {
 
 void TaskWidgets::RaiseHomeScene(bool raised) {
     constexpr float kRaisedBy = 0.4f;
-    EventMgr::Instance().DispatchEvent(EventConst::HomeBattle_Y_Offset, raised ? kRaisedBy : 0.0f);
+    Dispatch(EventConst::HomeBattle_Y_Offset, raised ? kRaisedBy : 0.0f);
 }
 
 void TaskWidgets::CoverHomePage(bool covered) {
-    EventMgr::Instance().DispatchEvent(evtUIHomeBattleView, !covered);
+    Dispatch(evtUIHomeBattleView, !covered);
     RaiseHomeScene(covered);
 }
 
