@@ -15,8 +15,6 @@ using ::testing::StartsWith;
 
 class Chat : public Journey {
 protected:
-    Chat() { servers.Options().sociableBots = false; }
-
     Servers::LobbyBots& Bots() { return servers.Running().Lobby().Hall().Bots(); }
     static std::size_t Received() { return ChatHub::Instance->GetChanneledChatList().size(); }
     static std::size_t Lines() { return FindAll("Chat/Line").size(); }

@@ -6,8 +6,6 @@ namespace {
 
 class Ranking : public Journey {
 protected:
-    Ranking() { servers.Options().sociableBots = false; }
-
     static int Rows() { return Find("UIRankingView/List")->Get<RecyclingList>().Count(); }
 
     void OpenAs(int crown, const std::string& district) {

@@ -16,8 +16,6 @@ using ::testing::StartsWith;
 
 class InfoPages : public Journey {
 protected:
-    InfoPages() { servers.Options().sociableBots = false; }
-
     void ShotAtRest(std::string_view name) {
         Wait(0.6);
         Shot(name);

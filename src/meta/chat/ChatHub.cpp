@@ -41,6 +41,10 @@ constexpr float kChannelMenuWidth = 300;
 constexpr std::array<std::pair<UiType, float>, 3> kPanels{
     {{UiType::UIComparisonView, 50}, {UiType::UIStoreView, 30}, {UiType::UIUsersInBattleView, 50}}};
 
+void onResizeMenuPanel(UIChatQuikView& menu) {
+    menu.SetWidth(kChannelMenuWidth);
+}
+
 UIChatVO MyMessage(std::string text, std::string avatar) {
     UIChatVO chat;
     chat.FromUserId = LoginMgr::Instance().UserId();
@@ -202,13 +206,15 @@ void ChatHub::OpenChannelMenu(Node& button, std::function<void()> changed) {
         if (changed) changed();
     };
     const auto menu = std::make_shared<UIMenuContext>(button, std::vector<std::string>{"房间", "世界"}, Bind(choose));
-    menu->onResizePanel = [](UIChatQuikView& view) { view.SetWidth(kChannelMenuWidth); };
-    menu->OnRenderMunuText = Bind([this](int index, Text& entry) {
-        if (index != static_cast<int>(Channel)) return;
-        const std::uint32_t rgb = ColorHelper::ColorToLong(colorYellow) >> 8;
-        entry.SetText(fmt::format("<color=#{:06X}>{}</color>", rgb, entry.GetText()));
-    });
+    menu->onResizePanel = &onResizeMenuPanel;
+    menu->OnRenderMunuText = Bind([this](int index, Text& entry) { OnRenderMunuText(index, entry); });
     ContextMgr::Instance().Push(menu);
+}
+
+void ChatHub::OnRenderMunuText(int index, Text& entry) const {
+    if (index != static_cast<int>(Channel)) return;
+    const std::uint32_t rgb = ColorHelper::ColorToLong(colorYellow) >> 8;
+    entry.SetText(fmt::format("<color=#{:06X}>{}</color>", rgb, entry.GetText()));
 }
 
 void ChatHub::OnShow() {

@@ -64,6 +64,7 @@ private:
     void StopEditing();
     void Submit(std::string text);
     void OnEndEdit(const std::string& text);
+    void OnRenderMunuText(int index, Text& entry) const;
     void PostRecruitment();
     static bool IsViewOnTop(UiType type);
     void OpenWindow();

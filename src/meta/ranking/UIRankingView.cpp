@@ -54,16 +54,11 @@ void UIRankingView::Describe(Fields<UIRankingView>& fields) {
 void UIRankingView::OnCreate() {
     buttonback->SetOnClick([this] { CloseSelf(); });
     btnGotMy->SetOnClick([this] { OnBtnGotMyClick(); });
-    btnRelocate->SetOnClick([this] {
-        LoginMgr::Instance().GetFuzzyLocation(Bind([this](const std::string& at) { GetFuzzyLocationFinished(at); }));
-    });
-    ddType->onValueChanged = [this](int index) { index == 0 ? SetRoute({}) : OnBtnGotMyClick(); };
-    for (int level = 0; const Ref<Dropdown>& dropdown : DistrictDropdowns()) {
-        dropdown->onValueChanged = [this, level = level++](int index) {
-            const DistrictRoute& route = districtRoute.value();
-            SetRoute(Rerouted(route, level, *ChoicesAt(allDistrictRoot, route, level).at(index)));
-        };
-    }
+    btnRelocate->SetOnClick([this] { OnBtnRelocateClick(); });
+    ddType->onValueChanged = [this](int index) { OnDdTypeValueChanged(index); };
+    ddProvince->onValueChanged = [this](int index) { ChooseRegion(0, index); };
+    ddCity->onValueChanged = [this](int index) { ChooseRegion(1, index); };
+    ddConty->onValueChanged = [this](int index) { ChooseRegion(2, index); };
     _loopListView->Scroll().onValueChanged = [this](Vec2 position) { OnScrollRectValueChanged(position); };
     _loopListView->Init(0, [this](int index) { return OnGetRenderRankingItem(index); });
 }
@@ -89,9 +84,23 @@ void UIRankingView::InitAllDistrict() {
     allDistrictRoot.push_back(&_unknownDistrict);
 }
 
+void UIRankingView::OnDdTypeValueChanged(int index) {
+    if (index == 0) return SetRoute({});
+    OnBtnGotMyClick();
+}
+
+void UIRankingView::ChooseRegion(int level, int index) {
+    const DistrictRoute& route = districtRoute.value();
+    SetRoute(Rerouted(route, level, *ChoicesAt(allDistrictRoot, route, level).at(index)));
+}
+
 void UIRankingView::SetRoute(std::optional<DistrictRoute> route) {
     districtRoute = route;
     UpdateDropdown();
+    OnWillLocationChanged();
+}
+
+void UIRankingView::OnWillLocationChanged() {
     CancelCalls(kReload);
     CallLater(
         kReloadDelaySeconds, [this] { Query(); }, kReload);
@@ -99,7 +108,7 @@ void UIRankingView::SetRoute(std::optional<DistrictRoute> route) {
 
 void UIRankingView::UpdateDropdown() {
     ddType->SetValue(districtRoute ? 1 : 0, Engine::Notify::No);
-    for (int level = 0; const Ref<Dropdown>& dropdown : DistrictDropdowns()) {
+    for (int level = 0; const Ref<Dropdown>& dropdown : {ddProvince, ddCity, ddConty}) {
         dropdown->Owner().SetActive(districtRoute.has_value());
         if (districtRoute)
             SetDropDown(*dropdown, ChoicesAt(allDistrictRoot, *districtRoute, level), (*districtRoute)[level]);
@@ -109,6 +118,10 @@ void UIRankingView::UpdateDropdown() {
 
 void UIRankingView::OnBtnGotMyClick() {
     SetRoute(resolveDistrictRoute(allDistrictRoot, MyRegionCode()));
+}
+
+void UIRankingView::OnBtnRelocateClick() {
+    LoginMgr::Instance().GetFuzzyLocation(Bind([this](const std::string& at) { GetFuzzyLocationFinished(at); }));
 }
 
 void UIRankingView::GetFuzzyLocationFinished(const std::string& location) {

@@ -28,11 +28,14 @@ private:
     void OnSlideFromScreenLeft() override { CloseSelf(); }
 
     // The region.
-    std::array<Ref<Dropdown>, 3> DistrictDropdowns() const { return {ddProvince, ddCity, ddConty}; }
     void InitAllDistrict();
+    void OnDdTypeValueChanged(int index);
+    void ChooseRegion(int level, int index);
     void SetRoute(std::optional<DistrictRoute> route);
+    void OnWillLocationChanged();
     void UpdateDropdown();
     void OnBtnGotMyClick();
+    void OnBtnRelocateClick();
     void GetFuzzyLocationFinished(const std::string& location);
     std::string getCurrentDistictID() const;
     bool CheckIsMyLocation() const;
