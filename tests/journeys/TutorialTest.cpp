@@ -158,7 +158,7 @@ TEST_F(TutorialJourney, LeadsThroughTheScriptedBattle) {
     AwaitHomeTip("guide_tip_9");
 }
 
-TEST_F(TutorialJourney, LeadsThroughTheFirstMatch) {
+TEST_F(TutorialJourney, LeadsThroughTheFirstMatchAndTheUpgrade) {
     servers.Options().match = {.startingHp = 2};
     LogInAt(GuideMgr::kBattleCreated);
     AwaitHomeTip("guide_tip_9");
@@ -184,7 +184,20 @@ TEST_F(TutorialJourney, LeadsThroughTheFirstMatch) {
         return IsShown("UIOpenBoxView/Confirm");
     });
     Tap("UIOpenBoxView/Confirm");
+
     AwaitHomeTip("guide_tip_12");
+    Tap(kTip);
+    Tap("HomeUI/Hero");
+    TapTip("guide_tip_21");
+    Tap("UIHomeHeroView/Tile");
+    Tap("UIHomeHeroUpView/Upgrade");
+    TapTip("guide_tip_19");
+    Await([this] { return StoredAccount().guide == GuideMgr::kFinished; });
+    EXPECT_EQ(StoredAccount().heroes.at("h1").level, 2);
+
+    Restart();
+    GoHome();
+    EXPECT_FALSE(Find(kTip));
 }
 
 TEST_F(TutorialJourney, ARestartDuringTheBattleGoesOnAtHome) {
