@@ -21,6 +21,11 @@
 #include "meta/settings/UISettingView.h"
 #include "meta/settings/UIShowFileView.h"
 #include "meta/settings/UIShowQQGroupView.h"
+#include "meta/shop/MallItems.h"
+#include "meta/shop/UIAskMallView.h"
+#include "meta/shop/UIBuyPassView.h"
+#include "meta/shop/UICashPonView.h"
+#include "meta/shop/UICostPopView.h"
 #include "meta/tasks/ChallengeItems.h"
 #include "meta/tasks/ItemPassedChallenge.h"
 #include "meta/tasks/ItemTask.h"
@@ -38,6 +43,8 @@ void RegisterMetaComponents() {
     RegisterComponents<RankingItem, UIFAQView, UIRankingView>();
     RegisterComponents<UIAgeVerifiedView, UIOpenScopeSettingView, UISettingView, UIShowFileView, UIShowQQGroupView>();
     RegisterComponents<UIGetGoldView, UIGetItemView>();
+    RegisterComponents<CardHeroItem, CardSkillItem, MallItem, MallItemBuyPass, MallItemHeader>();
+    RegisterComponents<UIAskMallView, UIBuyPassView, UICashPonView, UICostPopView, UIMallView>();
     RegisterComponents<UIHomeCardUpView, UIHomeCardView, UIHomeHeroPopupView, UIHomeHeroUpView, UIHomeHeroView>();
 }
 

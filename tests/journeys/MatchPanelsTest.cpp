@@ -4,7 +4,6 @@
 #include "core/config/records/Card.h"
 #include "core/config/records/Equipment.h"
 #include "core/config/records/Hero.h"
-#include "core/config/records/Shop.h"
 #include "core/config/records/Skill.h"
 #include "servers/battle/BattleRoom.h"
 #include "servers/battle/BattleServer.h"
@@ -223,11 +222,12 @@ TEST_F(MatchPanelsJourney, WinsReadsTheStatisticsAndRisesATier) {
     EXPECT_EQ(TextOf("UIStatView/SkillTooltip/Name"), Me().heroVo->SkillActive->Name());
     Settle("statistics-skill");
     Tap("UIStatView/TooltipClose");
-    ConfigMgr::Instance().Get<Shop>(Shop::VipMonthCard)->BuyVipItem({});
+    Tap("UIStatView/Unlock");
+    Tap("UICashPonView/Pay");
     AwaitShown("UIGetItemView");
     Settle("statistics-vip-bought", 1.5);
     EXPECT_GT(StoredAccount().vipUntil, 0);
-    ContextMgr::Instance().Close(UiType::UIGetItemView);
+    Tap("UIGetItemView/Take");
     Tap("UIStatView/Player[1]/NickName");
     AwaitShown("UIStatView/Cards/iCard");
     Tap("UIStatView/Back");

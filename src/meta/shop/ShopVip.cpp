@@ -1,3 +1,5 @@
+#include "meta/shop/ShopVip.h"
+
 #include <chrono>
 
 #include "core/config/records/Shop.h"
@@ -10,19 +12,23 @@
 
 namespace Yoln {
 
-void Shop::BuyVipItem(std::function<void(const Shop&)> onPayEnd) const {
+std::string FormatVipDate(std::int64_t unixSeconds) {
     using namespace std::chrono;
+    const year_month_day date{floor<days>(sys_seconds(seconds(unixSeconds)))};
+    return fmt::format("{}年{}月{}日", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                       static_cast<unsigned>(date.day()));
+}
+
+void Shop::BuyVipItem(std::function<void(const Shop&)> onPayEnd) const {
     const std::int64_t now = TimeHelper::TimestampSeconds();
     const std::int64_t end = DataMgr::Instance().Vip_endStamp;
     const std::string length = GetValue(0).value_or("");
-    const sys_seconds from{seconds(std::max(now, end))};
-    const year_month_day until{floor<days>(from) + days(ParseInt(length).value_or(0))};
+    const std::chrono::seconds added = std::chrono::days(ParseInt(length).value_or(0));
 
     ItemVO reward{"VIP_" + Id()};
     reward.other_info =
-        fmt::format("{}_{}_{}_+{}_特权至 {}年{}月{}日", Name(), Id() == VipYearCard ? "月卡金" : "月卡银",
-                    now < end ? "续 期" : "兑 换", length, static_cast<int>(until.year()),
-                    static_cast<unsigned>(until.month()), static_cast<unsigned>(until.day()));
+        fmt::format("{}_{}_{}_+{}_特权至 {}", Name(), Id() == VipYearCard ? "月卡金" : "月卡银",
+                    now < end ? "续 期" : "兑 换", length, FormatVipDate(std::max(now, end) + added.count()));
     APIMgr::Instance().buyPrivilege(*this, [this, reward, onPayEnd = std::move(onPayEnd)] {
         ContextMgr::Instance().Open<UIGetItemContext>(reward);
         if (onPayEnd) onPayEnd(*this);
