@@ -1,0 +1,174 @@
+#include "engine/ui/Image.h"
+#include "meta/shop/UIBuyPassContext.h"
+#include "meta/shop/UICostPopContext.h"
+#include "net/account/DataMgr.h"
+#include "support/game/Journey.h"
+#include "ui/screens/ContextMgr.h"
+
+namespace Yoln::Testing {
+namespace {
+
+using Servers::Account;
+using ::testing::HasSubstr;
+
+class Tasks : public Journey {
+protected:
+    Tasks() { servers.Options().sociableBots = false; }
+
+    void Open(const std::string& button, const std::function<void(Account&)>& change = {}) {
+        SignUp();
+        if (change) servers.ChangeAccount(userId, change);
+        GoHome();
+        Tap("UIHomeBattleView/" + button);
+        Wait(2);
+    }
+
+    void TakeRewards(int popups) {
+        for (int i = 0; i < popups; ++i) Tap("UIGetItemView/Take");
+        Wait(0.6);
+    }
+
+    void ExpectPursesAgree() {
+        EXPECT_EQ(DataMgr::Instance().userInfo()->money, StoredAccount().gold);
+        EXPECT_EQ(DataMgr::Instance().userInfo()->diamond, StoredAccount().gems);
+    }
+
+    static bool IsTabLit(const std::string& tab) {
+        return Find("UITaskChallengeView/Tabs/" + tab)->Get<Image>().GetColor() == Color::White();
+    }
+};
+
+TEST_F(Tasks, ADailyTaskAndAMilestoneAreClaimedEvenAfterARefusal) {
+    Open("Tasks");
+    Shot("challenge");
+    EXPECT_EQ(TextOf("Weekly/Track/Count"), "7");
+
+    servers.RefuseNext("finishDailyTask");
+    Tap("ItemGroup/WeeklyItem");
+    Wait(1);
+    EXPECT_EQ(FindAll("ItemGroup/WeeklyItem").size(), 6u);
+    EXPECT_EQ(TextOf("ItemGroup/WeeklyItem/Progress"), "领 取");
+    Tap("ItemGroup/WeeklyItem");
+    TakeRewards(2);
+    EXPECT_EQ(TextOf("Weekly/Track/Count"), "8");
+    EXPECT_THAT(TextOf("WeeklyLocked"), HasSubstr("后添加"));
+
+    Tap("Weekly/Claim");
+    TakeRewards(1);
+    EXPECT_TRUE(StoredAccount().daily.claimedMilestones.contains(5));
+    EXPECT_EQ(TextOf("Weekly/Description"), "累计完成10个任务可领取奖励");
+    Tap("Weekly/Claim");
+    Tap("Weekly/Milestone[0]");
+    EXPECT_EQ(TextOf("Weekly/Claim"), "已领取");
+    Tap("Weekly/Milestone[2]");
+    Wait(0.3);
+    Shot("challenge-claimed");
+    EXPECT_EQ(servers.RequestCount("getDailyAmountReward"), 1);
+    ExpectPursesAgree();
+}
+
+TEST_F(Tasks, ALockedSlotFillsWhenItsWaitEnds) {
+    Open("Tasks", [&](Account& account) { account.daily.slots[0].unlockAt = clock.UnixMilliseconds() / 1000 + 25; });
+    ASSERT_TRUE(IsShown("WeeklyLocked"));
+    Await([] { return !IsShown("WeeklyLocked"); }, 30);
+    EXPECT_EQ(StoredAccount().daily.slots[0].unlockAt, 0);
+    ExpectPursesAgree();
+}
+
+TEST_F(Tasks, TheTabsLeadToTheChaptersAndFollowTheScrolling) {
+    Open("Tasks");
+    const auto gems = StoredAccount().gems;
+    Tap("Tabs/Week1");
+    Wait(0.6);
+    Shot("chapters");
+    EXPECT_TRUE(IsTabLit("Week1"));
+    Tap(ScrollToRow("UITaskChallengeView/List", 4).Child("Prize/Claim"));
+    Await([&] { return StoredAccount().gems == gems + 2500; });
+    Tap("Tabs/Week2");
+    Tap("ItemGroup/ChapterItem");
+    TakeRewards(1);
+    EXPECT_EQ(servers.RequestCount("finishWeeklyTask"), 1);
+    ExpectPursesAgree();
+
+    Tap("Tabs/Week4");
+    Wait(0.6);
+    Shot("chapters-locked");
+    EXPECT_THAT(TextOf("ChapterLocked/Wait"), ::testing::MatchesRegex("在.+天.+时后解锁"));
+    for (int i = 0; i < 4; ++i) Drag("UITaskChallengeView/List", {0, -900});
+    Wait(1);
+    EXPECT_TRUE(IsTabLit("Daily"));
+    Tap("UITaskChallengeView/Back");
+    Tap("UIHomeBattleView/Tasks");
+}
+
+TEST_F(Tasks, AMainLineHeroIsAMysteryUntilClaimed) {
+    Open("MainLine", [](Account& account) {
+        account.points = 100;
+        account.claimedMainLine = {"2", "3"};
+        account.heroes.erase("h5");
+    });
+    Shot("main-line");
+    EXPECT_EQ(TextOf("UITaskView/Content/Bubble"), "30");
+    EXPECT_EQ(TextOf("UITaskView/Content/Needed"), "50");
+    EXPECT_THAT(TextOf("UITaskView/Content"), HasSubstr("六人对战"));
+
+    servers.RefuseNext("finishTask");
+    Tap("UITaskView/Card/Claim");
+    Wait(1);
+    Tap("UITaskView/Card/Claim");
+    Wait(1);
+    Shot("main-line-reward");
+    TakeRewards(1);
+    EXPECT_EQ(StoredAccount().heroes.at("h5").level, 1);
+    EXPECT_THAT(TextOf(ScrollToRow("UITaskView/List", 4)), HasSubstr("解锁 "));
+    Shot("main-line-claimed");
+
+    EXPECT_THAT(TextOf(ScrollToRow("UITaskView/List", 12)), HasSubstr("八人对战 流派8/12"));
+    Wait(0.2);
+    Shot("main-line-ahead");
+    EXPECT_EQ(TextOf("UITaskView/Below"), "30");
+    EXPECT_FALSE(IsShown("UITaskView/Above"));
+}
+
+TEST_F(Tasks, LeavingWhileTheLinesGrowGivesTheInputBack) {
+    GoHome();
+    Tap("UIHomeBattleView/MainLine");
+    AwaitShown("UITaskView/Card");
+    ContextMgr::Instance().Close(UiType::UITaskView);
+    Tap("UIHomeBattleView/Season");
+    AwaitShown("UITaskPassedView/Free");
+}
+
+TEST_F(Tasks, AFreePassLevelIsClaimed) {
+    Open("Season", [](Account& account) {
+        account.gems = 2500;
+        account.season.claimedFreeLevels.clear();
+    });
+    Shot("pass");
+    EXPECT_EQ(TextOf("UITaskPassedView/Season/Progress"), "500/1000");
+    EXPECT_EQ(TextOf("UITaskPassedView/Season/Next"), "3");
+    Tap(ScrollToRow("UITaskPassedView/List", 3).Child("Free"));
+    Tap(ScrollToRow("UITaskPassedView/List", 1).Child("Free"));
+    TakeRewards(1);
+    EXPECT_EQ(StoredAccount().season.claimedFreeLevels, std::set{1});
+    EXPECT_EQ(servers.RequestCount("getPassReward"), 1) << "level 3 is not reached";
+    ScrollToRow("UITaskPassedView/List", 0);
+    Shot("pass-claimed");
+    ExpectPursesAgree();
+}
+
+TEST_F(Tasks, TheLastPassCardStandsForEveryFurtherLevel) {
+    Open("Season", [](Account& account) {
+        account.gems = 33000;
+        account.season.passPaid = true;
+        for (int level = 1; level <= 31; ++level) account.season.claimedFreeLevels.insert(level);
+        for (int level = 1; level <= 29; ++level) account.season.claimedPaidLevels.insert(level);
+    });
+    Shot("pass-end");
+    EXPECT_EQ(TextOf("ItemRandom/More"), "1");
+    Tap("ItemRandom");
+    Await([&] { return StoredAccount().season.claimedFreeLevels.contains(32); });
+}
+
+}  // namespace
+}  // namespace Yoln::Testing
