@@ -22,7 +22,9 @@ protected:
         for (int i = 0; i < popups; ++i) Tap("UIGetItemView/Take");
     }
 
-    auto StoredWith(Status status) const { return std::ranges::count(StoredAccount().mails, status, &Servers::Mail::status); }
+    auto StoredWith(Status status) const {
+        return std::ranges::count(StoredAccount().mails, status, &Servers::Mail::status);
+    }
 };
 
 TEST_F(Mailbox, AMailIsReadClaimedAndDeleted) {
@@ -58,7 +60,7 @@ TEST_F(Mailbox, ClaimingAndDeletingAllLeavesItEmpty) {
     OpenMailbox();
     const auto gold = StoredAccount().gold;
     Tap("UIMailView/ClaimAll");
-    TakeRewards(6);
+    TakeRewards(5);
     EXPECT_EQ(StoredAccount().gold, gold + 1500);
     EXPECT_EQ(DataMgr::Instance().userInfo()->money, gold + 1500);
     Wait(0.5);

@@ -1,6 +1,4 @@
 #include "engine/ui/Image.h"
-#include "meta/shop/UIBuyPassContext.h"
-#include "meta/shop/UICostPopContext.h"
 #include "net/account/DataMgr.h"
 #include "support/game/Journey.h"
 #include "ui/screens/ContextMgr.h"

@@ -23,6 +23,7 @@ namespace {
 constexpr int kMilestoneStep = 5;
 constexpr int kMilestoneGaps = TaskTypeVO::kMostDailyTasks / kMilestoneStep - 1;
 constexpr std::int64_t kDailyPeriodSeconds = 604800;
+constexpr Color kNotReached = Color::FromRgba(0x808080FF);
 constexpr const char* kClaimText = "领 取";
 
 bool IsClaimed(const TaskTypeVO& daily, const Challenge& milestone) {
@@ -96,7 +97,6 @@ void ChallengeWeeklyView::ShowCount(int finished) {
 
 void ChallengeWeeklyView::SetWeeklyProgress(std::optional<std::string> selectedId) {
     constexpr Color kReached = Color::FromRgba(0x1FCF76FF);
-    constexpr Color kNotReached = Color::FromRgba(0x808080FF);
     constexpr double kLayoutSeconds = 0.1;
 
     const ConfigMgr& tables = ConfigMgr::Instance();
@@ -148,6 +148,7 @@ void ChallengeChapterView::Show(const TaskTypeVO& chapter, std::function<void()>
     if (const auto reward = chapter.reward(); reward && reward->conf()) SetItemIcon(*iconReward, *reward->conf());
     GameObjectUtils::FillChildren(*receives, chapter.maxProgress(), [&](int index, Node& mark) {
         SetGray(mark.Get<Image>(), index >= chapter.finished);
+        mark.Get<Image>().SetColor(index < chapter.finished ? Color::White() : kNotReached);
     });
     ShowClaimButton(*buttonReceived, chapter.finished >= chapter.maxProgress(), !chapter.received.empty(),
                     std::move(claim));

@@ -67,7 +67,7 @@ void UITaskView::JumpTo() {
     const auto current = std::ranges::find_if(allTasks, [](const MainLineTaskVOPtr& step) {
         return step->canReceive && (!step->received || !step->NextTaskVO || ItemTask::IsFrontier(*step));
     });
-    constexpr float kClearOfTheEdge = 140;
+    constexpr float kClearOfTheEdge = 430;
     if (current != allTasks.end()) scrollView->JumpTo(static_cast<int>(current - allTasks.begin()), kClearOfTheEdge);
     SortLoopListSibling();
     CheckRTMainExpUPDown();
