@@ -65,6 +65,20 @@ TEST_F(Tasks, ADailyTaskAndAMilestoneAreClaimedEvenAfterARefusal) {
     ExpectPursesAgree();
 }
 
+TEST_F(Tasks, ADailyTaskIsSwappedForGold) {
+    Open("Tasks");
+    const Account before = StoredAccount();
+    const std::string task = TextOf("ItemGroup/WeeklyItem[1]/Name");
+    Tap("ItemGroup/WeeklyItem/Swap");
+    Wait(0.6);
+    Shot("challenge-swap");
+    Tap("UICostPopView/Confirm");
+    Await([&] { return IsShown("Weekly") && TextOf("ItemGroup/WeeklyItem[1]/Name") != task; });
+    EXPECT_NE(StoredAccount().daily.slots[1].id, before.daily.slots[1].id);
+    EXPECT_EQ(StoredAccount().gold, before.gold - 10);
+    ExpectPursesAgree();
+}
+
 TEST_F(Tasks, ALockedSlotFillsWhenItsWaitEnds) {
     Open("Tasks", [&](Account& account) { account.daily.slots[0].unlockAt = clock.UnixMilliseconds() / 1000 + 25; });
     ASSERT_TRUE(IsShown("WeeklyLocked"));
@@ -137,9 +151,10 @@ TEST_F(Tasks, LeavingWhileTheLinesGrowGivesTheInputBack) {
     AwaitShown("UITaskPassedView/Free");
 }
 
-TEST_F(Tasks, AFreePassLevelIsClaimed) {
+TEST_F(Tasks, AFreePassLevelIsClaimedAndThePaidOneAfterBuyingThePass) {
     Open("Season", [](Account& account) {
         account.gems = 2500;
+        account.props[Servers::ItemId::kCoupon] = 1000;
         account.season.claimedFreeLevels.clear();
     });
     Shot("pass");
@@ -152,6 +167,16 @@ TEST_F(Tasks, AFreePassLevelIsClaimed) {
     EXPECT_EQ(servers.RequestCount("getPassReward"), 1) << "level 3 is not reached";
     ScrollToRow("UITaskPassedView/List", 0);
     Shot("pass-claimed");
+
+    Tap("ItemPassed/Paid");
+    Tap("UIBuyPassView/Buy");
+    Tap("UICashPonView/Pay");
+    Await([] { return !IsShown("UIBuyPassView") && !IsShown("ItemEmpty/Lock"); });
+    Wait(0.6);
+    Shot("pass-bought");
+    Tap(ScrollToRow("UITaskPassedView/List", 1).Child("Paid"));
+    TakeRewards(1);
+    EXPECT_EQ(StoredAccount().season.claimedPaidLevels, std::set{1});
     ExpectPursesAgree();
 }
 

@@ -36,7 +36,15 @@ void UITaskPassedView::Describe(Fields<UITaskPassedView>& fields) {
         .Add("mSlider", &UITaskPassedView::mSlider)
         .Add("mSliderValue", &UITaskPassedView::mSliderValue)
         .Add("numReward", &UITaskPassedView::numReward)
-        .Add("mListView", &UITaskPassedView::mListView);
+        .Add("mListView", &UITaskPassedView::mListView)
+        .Add("unlock", &UITaskPassedView::unlock)
+        .Add("unlockNum", &UITaskPassedView::unlockNum)
+        .Add("titleName", &UITaskPassedView::titleName)
+        .Add("gensRoot", &UITaskPassedView::gensRoot)
+        .Add("gen1", &UITaskPassedView::gen1)
+        .Add("gen1Name", &UITaskPassedView::gen1Name)
+        .Add("gen2", &UITaskPassedView::gen2)
+        .Add("gen2Name", &UITaskPassedView::gen2Name);
 }
 
 void UITaskPassedView::OnCreate() {

@@ -40,6 +40,8 @@ private:
     /// The present level.
     Ref<Text> numReward;
     Ref<RecyclingList> mListView;
+    /// Optional parts of the header, which the page leaves as the template has them.
+    Ref<Node> unlock, unlockNum, titleName, gensRoot, gen1, gen1Name, gen2, gen2Name;
 
     /// An empty record for the top row, then the levels.
     std::vector<TaskPassedVO> alldata;
