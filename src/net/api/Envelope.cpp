@@ -1,6 +1,5 @@
 #include "net/api/Envelope.h"
 
-#include "core/util/Strings.h"
 #include "core/util/TimeHelper.h"
 #include "net/api/APIMgr.h"
 #include "net/login/LoginMgr.h"
@@ -9,19 +8,13 @@ namespace Yoln::Envelope {
 
 namespace {
 
-void SyncClock(const Json& time) {
-    constexpr std::int64_t kYear3000 = 32'503'680'000;
-    const auto seconds = ParseLong(TextForm(time));
-    if (seconds >= 0 && seconds < kYear3000) TimeHelper::TimestampSyncFromRemote(*seconds);
-}
-
 /// False when the reply is a refusal or malformed.
 bool Deliver(std::string_view path, std::string_view text, const Handler& succeeded) {
     try {
         const Json reply = ParseJson(text);
         const Json& code = Member(reply, "code");
         if (code.is_null()) throw MalformedReply("no code");
-        SyncClock(Member(reply, "time"));
+        TimeHelper::TimestampSyncFromRemote(reply);
         if (TextForm(code) != "200") return false;
         succeeded(Member(reply, "data"));
         return true;

@@ -1,0 +1,23 @@
+#include <fstream>
+
+#include "FuzzTargets.h"
+#include "support/engine/EngineTest.h"
+
+namespace Yoln::Testing {
+namespace {
+
+using FuzzReplay = EngineTest;
+
+// The folders hold the fuzzers' seeds, and every input that ever made one fail.
+TEST_F(FuzzReplay, SavedInputsAreSurvived) {
+    for (const auto& [folder, target] : {std::pair{"frames", &Fuzz::Frames}, std::pair{"account", &Fuzz::Account}}) {
+        for (const auto& file : std::filesystem::directory_iterator(std::string("tests/fuzz/inputs/") + folder)) {
+            std::ifstream stream(file.path(), std::ios::binary);
+            const std::string bytes(std::istreambuf_iterator<char>(stream), {});
+            EXPECT_NO_THROW(target(bytes)) << file.path();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Yoln::Testing

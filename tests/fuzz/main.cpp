@@ -1,0 +1,13 @@
+// libFuzzer's entry point, built by scripts/fuzz with YOLN_FUZZ_TARGET naming one of the targets.
+#include <cstdint>
+
+#include "FuzzTargets.h"
+#include "engine/Log.h"
+
+// The fuzzers are linked without the engine.
+void Yoln::Engine::Log::Write(Level, std::string_view) {}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Yoln::Fuzz::YOLN_FUZZ_TARGET({reinterpret_cast<const char*>(data), size});
+    return 0;
+}

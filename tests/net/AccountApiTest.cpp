@@ -1,0 +1,122 @@
+#include "CannedHttp.h"
+#include "core/util/TimeHelper.h"
+#include "net/account/DataMgr.h"
+#include "net/api/APIMgr.h"
+#include "net/login/LoginMgr.h"
+
+namespace Yoln::Testing {
+namespace {
+
+using namespace testing;
+
+class AccountApi : public CannedHttp {
+protected:
+    void LogIn() {
+        Accept(R"({"user":{"id":7,"user_id":"me","money":5000000000,"props":"{\"I10\":3,\"I2\":\"x\"}",
+                   "other_info":"{\"guide\":\"3\",\"loot\":\"1@x\",\"daily\":\"9,5|10,2\"}"}})");
+        LoginMgr::Instance().Login({});
+        Settle();
+    }
+    static DataMgr& Store() { return DataMgr::Instance(); }
+    static APIMgr& Api() { return APIMgr::Instance(); }
+};
+
+TEST_F(AccountApi, EvenARefusalSetsTheClock) {
+    Reply(R"({"code":"500","time":1800000000})");
+    Api().GetDetail([](const ApiResponseData&) { ADD_FAILURE() << "a refusal was passed on"; });
+    Settle();
+    EXPECT_NEAR(TimeHelper::TimestampSeconds(), 1'800'000'000, 2);
+    EXPECT_THAT(requests.at(0), AllOf(StartsWith("POST /api/game/getDetail "), EndsWith(R"({"user_id":null})"),
+                                      Not(HasSubstr("Content-Type"))));
+}
+
+TEST_F(AccountApi, ALoginCanBeRetriedAfterEachKindOfFailure) {
+    const std::string tooDeep = std::string(5000, '[') + std::string(5000, ']');
+    for (const std::string& body : std::vector<std::string>{R"({"code":500})", R"({"code":200})", "<html>", tooDeep}) {
+        bool failed = false;
+        Reply(body);
+        LoginMgr::Instance().Login({}, [&] { failed = true; });
+        Settle();
+        ASSERT_TRUE(failed);
+    }
+    LogIn();
+    EXPECT_THAT(LoginMgr::Instance().Team->Members, ElementsAre("me"));
+}
+
+TEST_F(AccountApi, SkipsOnlyTheMalformedPackedValues) {
+    LogIn();
+    EXPECT_EQ(Store().userInfo()->GuideStatus, 3);
+    EXPECT_THAT(Store().dailyAmount, ElementsAre("5", "10"));
+    EXPECT_EQ(Store().lootStamp, 0);
+    EXPECT_THAT(Store().userInfo()->Props, ElementsAre(ItemVO{"I10", 3}));
+    EXPECT_EQ(Store().GetUserItem("I3").Count, std::numeric_limits<int>::max());
+}
+
+TEST_F(AccountApi, AnEmptyOrMalformedReplyChangesNothing) {
+    LogIn();
+    const UserInfoVOPtr before = Store().userInfo();
+    Accept("null");
+    Store().GetUserDetail();
+    Settle();
+    Accept(R"({"user":{"user_id":"me"},"hero":{"hero_id":"h1"},"battle":{"crown":"many"}})");
+    std::optional<HomeHeroVOPtr> answer;
+    Api().UpgradeHero("h1", 2, [&](const HomeHeroVOPtr& hero) { answer = hero; });
+    Settle();
+    EXPECT_THAT(answer, Optional(IsNull()));
+    EXPECT_EQ(Store().userInfo(), before);
+    EXPECT_THAT(Store().heroes, IsEmpty());
+}
+
+TEST_F(AccountApi, AChestIsBusyUntilItsOpeningFails) {
+    LogIn();
+    Refuse();
+    Store().OpenBox(0);
+    EXPECT_EQ(Store().userInfo()->id, -1);
+    Settle();
+    EXPECT_EQ(Store().userInfo()->id, 7);
+}
+
+TEST_F(AccountApi, ARefusedMailClaimIsTakenBack) {
+    LogIn();
+    const auto mail = std::make_shared<MailVO>(MailVO{.mail_id = "m", .attachment = "I8:100", .status = MailVO::kRead});
+    Refuse();
+    Accept(R"({"user":{"user_id":"me","diamond":0}})");
+    Api().changeMailStatus({mail}, MailVO::kClaimed);
+    EXPECT_EQ(Store().userInfo()->diamond, 100);
+    Settle();
+    EXPECT_EQ(mail->status, MailVO::kRead);
+    EXPECT_EQ(Store().userInfo()->diamond, 0);
+}
+
+TEST_F(AccountApi, FindsWeeklyTasksByWeekAndDayAndSkipsUnknownOnes) {
+    LogIn();
+    Accept(R"({"t":1,"weekly":[{"task_pos":"2","task_id":"3"},{"task_pos":"5","task_id":"1"},
+               {"task_pos":"x","task_id":"1"},{"task_pos":"1","task_id":"0"}]})");
+    Api().getAllTask();
+    Settle();
+    ASSERT_THAT(Store().weeklyTasks, SizeIs(1));
+    EXPECT_EQ(Store().weeklyTasks[0]->WeeklyWeek(), "2");
+    EXPECT_EQ(Store().weeklyTasks[0]->WeeklyDay(), "3");
+}
+
+TEST_F(AccountApi, AWholeHeroNeverLowersAnOwnedOne) {
+    LogIn();
+    Store().AddHeroCard(std::make_shared<HomeHeroVO>(HomeHeroVO{.hero_id = "h1", .level = 3}));
+    for (const ItemVO& item : {ItemVO{"h1", 0}, ItemVO{"h2", 0}, ItemVO{"h3", 5}}) Store().ChangeUserItem(item);
+    EXPECT_EQ(Store().GetUserHeroFrame("h1")->level, 3);
+    EXPECT_EQ(Store().GetUserHeroFrame("h2")->level, 1);
+    EXPECT_EQ(Store().GetUserHeroFrame("h3")->level, 0);
+}
+
+TEST_F(AccountApi, MovesThePlayersRankingRowByTheirPresentCrowns) {
+    LogIn();
+    Store().battleInfo = std::make_shared<HomeBattleVO>(HomeBattleVO{.crown = 75});
+    Store().UpdateRanking("1", {{.order = 3, .userId = "me", .crown = 60, .changes = 1},
+                                {.order = 1, .userId = "a", .crown = 80},
+                                {.order = 2, .userId = "b", .crown = 70}});
+    const RankingVO mine = Store().GetRankingListOrdered("1").at(1);
+    EXPECT_EQ(std::tie(mine.userId, mine.order, mine.changes), std::tuple("me", 2, 2));
+}
+
+}  // namespace
+}  // namespace Yoln::Testing
