@@ -5,6 +5,7 @@
 
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Hero.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "support/game/GameTest.h"
@@ -64,6 +65,22 @@ TEST_F(World, EveryHeroHasTheBonesThatItsWeaponsAndEffectsNeed) {
         ++index;
     }
     Shot("heroes-line-up");
+}
+
+TEST_F(World, AShadowStaysOnTheFloorBeneathALungingHero) {
+    Node& body = Make("Prefabs/Character/body_zhaoyun");
+    const Ref<Node> feet = body.FindDescendant("Root");
+    const Ref<Node> shadow = body.FindDescendant("Shadow");
+    body.Get<Animator>("Model").Play("Attack");
+
+    float reach = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Steps(1);
+        reach = std::max(reach, feet->Position().z);
+        ASSERT_NEAR(shadow->Position().z, feet->Position().z, 0.01);
+        ASSERT_NEAR(shadow->Position().y, 0.02, 0.01);
+    }
+    EXPECT_GT(reach, 1);
 }
 
 TEST_F(World, EveryCharacterAndArenaRunsWithoutAFault) {

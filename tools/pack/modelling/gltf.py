@@ -40,7 +40,7 @@ def encode(mesh, rig, clips, style):
     nodes = _bone_nodes(rig) + [{"name": "Mesh", "mesh": 0} | ({"skin": 0} if rig else {})]
     file.json |= {
         "scene": 0,
-        "scenes": [{"nodes": sorted({0, len(rig)})}],
+        "scenes": [{"nodes": [index for index, bone in enumerate(rig.values()) if "parent" not in bone] + [len(rig)]}],
         "nodes": nodes,
         "meshes": [{"primitives": [_primitive(file, mesh, bool(rig))]}],
         "materials": [_material(style)],
@@ -52,7 +52,7 @@ def encode(mesh, rig, clips, style):
         inverse_binds[:, 3, :3] = [-np.array(bone["at"]) * _MIRROR for bone in rig.values()]
         file.json["skins"] = [{"joints": list(range(len(rig))), "inverseBindMatrices": file.accessor(inverse_binds)}]
     if clips:
-        file.json["animations"] = [_animation(file, name, poses, list(rig)) for name, poses in clips.items()]
+        file.json["animations"] = [_animation(file, name, poses, rig) for name, poses in clips.items()]
     return file.encoded()
 
 
@@ -89,8 +89,11 @@ def _material(style):
     return {"lit": {}, "unlit": unlit, "clear": clear, "glow": clear | {"extras": {"additive": True}}}[style]
 
 
-def _animation(file, name, poses, bones):
-    """`poses` is {seconds: {bone: degrees, move: offset, squash: scale}}; the last two are the root's."""
+def _animation(file, name, poses, rig):
+    """`poses` is {seconds: {bone: degrees, move: offset, squash: scale}}; the last two are the root's.
+
+    A `grounded` bone stays on the floor beneath the root: it follows `move` in x and z only.
+    """
     times = np.array([float(time) for time in poses])
     samples = np.linspace(0, times[-1], round(times[-1] * _SAMPLES_A_SECOND) + 1)
     before = np.minimum(np.searchsorted(times, samples, "right"), len(times) - 1) - 1
@@ -101,8 +104,11 @@ def _animation(file, name, poses, bones):
         keys = np.array([pose.get(key, rest) for pose in poses.values()], float)
         return keys[before] + (keys[before + 1] - keys[before]) * eased
 
-    tracks = [(0, "translation", track("move", [0, 0, 0]) * _MIRROR), (0, "scale", track("squash", [1, 1, 1]))]
-    for index, bone in enumerate(bones):
+    move = track("move", [0, 0, 0]) * _MIRROR
+    tracks = [(0, "translation", move), (0, "scale", track("squash", [1, 1, 1]))]
+    for index, bone in enumerate(rig):
+        if rig[bone].get("grounded"):
+            tracks.append((index, "translation", move * [1, 0, 1]))
         tracks.append((index, "rotation", [quaternion(turn) * [1, -1, -1, 1] for turn in track(bone, [0, 0, 0])]))
     clock = file.accessor(samples)
     return {
