@@ -148,7 +148,15 @@ TEST_F(HomeRewards, TheRewardPopupShowsAnItemOrACardAndThenCallsBack) {
 }
 
 TEST_F(HomeRewards, TheBountyOpensInTheEveningAndChargesItsStakeOnce) {
-    GoHome();
+    LogInWith([this](Account& account) {
+        account.chest.tickets = 0;
+        account.chest.timerStart = clock.UnixMilliseconds() / 1000;
+    });
+    DismissNotices();
+    // Backing out of the offer of tickets must not leave the player looking queued.
+    Tap("UIHomeBattleView/Battle");
+    Await([&] { return servers.RequestCount("Cmd_UpdateUserStatus") > 0; });
+    Tap("UIAskMallView/Close");
     Tap("UIHomeBattleView/Bounty");
     Await([] { return TextOf("ToptipManager").find("赏金对决在每日19到21点开放") != std::string::npos; });
 

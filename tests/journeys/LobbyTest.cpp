@@ -144,7 +144,11 @@ TEST_F(Lobby, ARestartRejoinsTheMatchBehindTheGreyBanner) {
     GoHome();
     EnterMatch();
     Restart();
+    servers.RefuseNext(Servers::Faults::kJoinRoom);
     LogIn();
+    DismissNotices();
+    AwaitShown("UIHomeBattleView/RejoinBanner");
+    // The refused join starts over from the account.
     DismissNotices();
     AwaitShown("UIHomeBattleView/RejoinBanner");
     Wait(2);

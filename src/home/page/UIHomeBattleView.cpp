@@ -5,6 +5,7 @@
 #include "core/events/EventConst.h"
 #include "core/events/EventMgr.h"
 #include "core/localize/UIText.h"
+#include "core/scenes/SceneMgr.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/Strings.h"
 #include "engine/anim/TweenPlayer.h"
@@ -36,6 +37,7 @@ namespace {
 
 constexpr float kOutOfSight = 2000;
 constexpr double kAccountRetrySeconds = 5;
+constexpr double kRejoinSeconds = 15;
 constexpr double kBoxDelaySeconds = 0.5;
 constexpr int kGemsPerSeasonLevel = 1000;
 
@@ -246,7 +248,14 @@ void UIHomeBattleView::StartGame() {
 void UIHomeBattleView::RejoinBattle() {
     const auto& account = DataMgr::Instance();
     Team().UserId = Piece(account.battleInfo->team_code, ',', 1).value_or(Team().UserId);
-    Listen(EventConst::BattleRoomJoined, *this, [this] { JoinBattleRoom(); });
+    // A refused join is only toasted. The match may have ended meanwhile, which a fresh account will tell.
+    constexpr std::string_view kGiveUp = "GiveUpRejoin";
+    CallLater(
+        kRejoinSeconds, [] { SceneMgr::Instance().Switch2HomeScene(); }, kGiveUp);
+    Listen(EventConst::BattleRoomJoined, *this, [this, kGiveUp] {
+        CancelCalls(kGiveUp);
+        JoinBattleRoom();
+    });
     BattleSimulator::Instance().JoinRoom(account.battleRoomInfo->server, account.battleRoomInfo->id);
     SetView(MatchStatus::LoadingGame);
     fillMatchLayout();

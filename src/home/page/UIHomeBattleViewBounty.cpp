@@ -66,6 +66,8 @@ void UIHomeBattleView::EnterBountyRoom() {
     LoginLobby(FollowUp::BountyRoom);
     bountySeat = 0;
     AddMyself2Room();
+    // Battle marks the player ready even if they stop at the offer of tickets; here that would read as queued.
+    DoUpdateUserStatus(MyId(), MemberStatus::None, Tell::Nobody);
     SetView(MatchStatus::MatchUsers);
     fillMatchLayout();
 }

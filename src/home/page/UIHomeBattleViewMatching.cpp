@@ -124,6 +124,12 @@ void UIHomeBattleView::OnSfs_Matched(const BattleRoomTicket& push) {
     SetShown(false, {buttonmatch, buttonback, btnReady});
     Log::Info("OnSfs_Matched : {}", Sfs::Object{{"server", push.server}, {"roomName", push.roomName}}.ToJson());
     BattleSimulator::Instance().JoinRoom(push.server, push.roomName);
+    // The bounty queue has no countdown whose end would notice a failed join. The stake is paid by now, so the
+    // account is fetched afresh, which leads back into the match.
+    if (!isBountyRoom()) return;
+    CallLater(kMatchSeconds, [this] {
+        if (_matched && !SfsMgr::Instance().LastJoinedRoom()) SceneMgr::Instance().Switch2HomeScene();
+    });
 }
 
 void UIHomeBattleView::OnMatchingUsersSync() {
