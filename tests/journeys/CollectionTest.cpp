@@ -75,6 +75,10 @@ TEST_F(Collection, ACardPreviewsItsStarsAndIsUpgradedInTheBox) {
     EXPECT_EQ(StoredAccount().cards.at("c1").level, 2);
     Wait(0.5);
     Shot("card-upgraded");
+    Wait(1);
+    const Vec3 floating = Find("Box/Card")->LocalPosition();
+    Wait(0.3);
+    EXPECT_NE(Find("Box/Card")->LocalPosition(), floating);
     Tap("UIHomeCardUpView/Back");
     Await([] { return TextOf("UIHomeCardView/Group/Name") != "可升级"; });
 

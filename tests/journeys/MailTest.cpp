@@ -89,6 +89,11 @@ TEST_F(Mailbox, ManyOddMailsTakeOnlyAScreenfulOfRows) {
     EXPECT_EQ(TextOf("UIMailView/Item/TitleUp"), "<size=99>499");
     EXPECT_THAT(TextOf(ScrollToRow("UIMailView/List", 499)), HasSubstr("<size=99>0 h999"));
     EXPECT_LT(Find("UIMailView/Content")->ChildCount(), 15);
+
+    Tap(ScrollToRow("UIMailView/List", 499));
+    Tap("UIMailDetailView/Claim");
+    AwaitShown("UIGetItemView/Take");
+    EXPECT_EQ(TextOf("UIGetItemView/Name"), "h999");
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ void UIHomeCardUpView::ShowInBox(BoxComponent& box) {
         card.SetLocalScale(card.LocalScale() * kCardZoom);
         card.SetLocalPosition(kCardPlace);
         card.SetLocalEuler(Vec3(0));
+        // Ahead of the box's own hidden cards, at which `PlayFlowAnimation` stops.
+        card.SetSiblingIndex(0);
     };
     box.ShowResult3D(
         1, [this](int) -> Node& { return *cardItem; }, place);

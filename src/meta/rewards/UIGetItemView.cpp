@@ -1,5 +1,8 @@
 #include "meta/rewards/UIGetItemView.h"
 
+#include "core/config/ConfigMgr.h"
+#include "core/config/records/Card.h"
+#include "core/config/records/Hero.h"
 #include "core/config/records/Item.h"
 #include "core/util/Strings.h"
 #include "core/util/TimeHelper.h"
@@ -80,14 +83,18 @@ void UIGetItemView::ShowVipCard(const ItemVO& item) {
 }
 
 void UIGetItemView::ShowFragments(const ItemVO& item) {
+    const ConfigMgr& tables = ConfigMgr::Instance();
+    const bool known = tables.Get<Hero>(item.Id) || tables.Get<Card>(item.Id);
+    // The 3D card bears the name; without one the id stands in for it.
+    const std::string name = known ? "" : item.Id;
     if (IsCardId(item.Id)) {
-        ShowTexts(kCongratulations, "", "", "通过购买卡片碎片以达到相应的技能升级");
+        ShowTexts(kCongratulations, name, "", "通过购买卡片碎片以达到相应的技能升级");
     } else if (item.Count <= 0) {
-        ShowTexts("新英雄获得", "", "", "新英雄已经解锁 可在英雄中查看");
+        ShowTexts("新英雄获得", name, "", "新英雄已经解锁 可在英雄中查看");
     } else {
-        ShowTexts(kCongratulations, "", "", "通过购买英雄碎片以达到本英雄升级");
+        ShowTexts(kCongratulations, name, "", "通过购买英雄碎片以达到本英雄升级");
     }
-    StartRoutine(ShowCard(item));
+    if (known) StartRoutine(ShowCard(item));
 }
 
 Routine UIGetItemView::ShowCard(ItemVO item) {
