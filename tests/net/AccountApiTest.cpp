@@ -52,6 +52,17 @@ TEST_F(AccountApi, SkipsOnlyTheMalformedPackedValues) {
     EXPECT_EQ(Store().GetUserItem("I3").Count, std::numeric_limits<int>::max());
 }
 
+TEST_F(AccountApi, AnUnreadablePackedTextKeepsTheItemsAndBackdrops) {
+    LogIn();
+    Store().userInfo()->CurrentScene();
+    Accept(R"({"user":{"user_id":"me","money":1,"props":"{","other_info":"{"}})");
+    Store().GetUserDetail();
+    Settle();
+    EXPECT_EQ(Store().userInfo()->money, 1);
+    EXPECT_EQ(Store().CashCoupon(), 3);
+    EXPECT_THAT(Store().userInfo()->BgList, SizeIs(1));
+}
+
 TEST_F(AccountApi, AnEmptyOrMalformedReplyChangesNothing) {
     LogIn();
     const UserInfoVOPtr before = Store().userInfo();

@@ -40,6 +40,14 @@ void StoreBackdrops(UserInfoVO& user, const PackedTexts::OtherInfo& info) {
     user.SetCurrentSceneIndex(chosen);
 }
 
+/// Decoding replaces these values unless their text is malformed, which must not cost the player what they hold.
+void SeedPackedValues(UserInfoVO& user, const UserInfoVO& previous) {
+    if (!user.props.empty()) user.Props = previous.Props;
+    if (user.other_info.empty()) return;
+    user.BgList = previous.BgList;
+    user.SetCurrentSceneIndex(previous.CurrentSceneIndex());
+}
+
 }  // namespace
 
 void DataMgr::AnnounceBox() const {
@@ -54,10 +62,11 @@ void DataMgr::SetUserInfo(UserInfoVOPtr user) {
     if (!user) return;
     const UserInfoVOPtr previous = std::exchange(_userInfo, user);
     LoginMgr::Instance().InfoVo = user;
+    const bool sameAccount = previous && previous->user_id == user->user_id;
+    if (sameAccount) SeedPackedValues(*user, *previous);
     DecodeOtherInfo(std::exchange(user->other_info, {}));
     // The write of a tutorial step may be lost, or still on its way.
-    if (previous && previous->user_id == user->user_id)
-        user->GuideStatus = std::max(user->GuideStatus, previous->GuideStatus);
+    if (sameAccount) user->GuideStatus = std::max(user->GuideStatus, previous->GuideStatus);
     ParseUserProps(std::exchange(user->props, {}));
     DecodeBoxInfo(std::exchange(user->box_info, {}));
 }
