@@ -43,6 +43,8 @@ public:
     // The room.
 
     R::BattleStatus Status() const { return _status; }
+    /// The number of the last frame that this turn's replay has played.
+    int ReplayedFrame() const { return _nextFrame == 0 ? 0 : _replay.Frames[_nextFrame - 1].Num; }
     int Turn() const { return _turn; }
     /// Whole seconds until the present step ends.
     int CurStepLastSeconds() const;

@@ -249,6 +249,7 @@ TEST_F(MatchBarsJourney, RejoinsAFightWithThePlayerListOpen) {
     const std::string genreId = Buy(1).Genre().front();
     Tap("ReadyPlace/Ready");
     AwaitStatus(BattleStatus::Battle);
+    const double fightBegan = clock.seconds;
     Restart();
     LogIn();
     DismissNotices();
@@ -257,6 +258,9 @@ TEST_F(MatchBarsJourney, RejoinsAFightWithThePlayerListOpen) {
     EXPECT_EQ(TextOf(kMoney), std::to_string(OnServer().money));
     EXPECT_FALSE(IsShown("ReadyPlace/Ready"));
     AwaitShown("BubblesPool/Value", 5);
+    // Logging in again has taken several seconds. The server's times are whole seconds.
+    constexpr double kFramesPerSecond = 30;
+    EXPECT_NEAR(BattleSimulator::Instance().ReplayedFrame() / kFramesPerSecond, clock.seconds - fightBegan, 2);
     Shot("players-rejoined");
     TapGenre(genreId);
     EXPECT_TRUE(IsShown("GenreView/CardInGenre"));
