@@ -30,14 +30,59 @@ json Square() {
         "bufferViews": [{"buffer": 0, "byteLength": 104}], "buffers": [{"byteLength": 104}]})");
 }
 
-std::string Glb(const json& document) {
-    const float numbers[] = {-1, -1, 0, -1, 1, 0, 1, 1, 0, -1, -1, 0, 1, 1, 0, 1, -1, 0, 0, 1, 0, 0, 0, 3, 0, 0};
+template <class Range>
+std::string BytesOf(const Range& values) {
+    return {reinterpret_cast<const char*>(std::data(values)), std::size(values) * sizeof(values[0])};
+}
+
+std::string Glb(const json& document, const std::string& buffer) {
     const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
     std::string text = document.dump();
     text.resize((text.size() + 3) / 4 * 4, ' ');
-    const std::string chunks = word(text.size()) + "JSON" + text + word(sizeof numbers) + "BIN" + '\0' +
-                               std::string(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    const std::string chunks = word(text.size()) + "JSON" + text + word(buffer.size()) + "BIN" + '\0' + buffer;
     return "glTF" + word(2) + word(chunks.size() + 12) + chunks;
+}
+
+std::string Glb(const json& document) {
+    constexpr float kNumbers[] = {-1, -1, 0, -1, 1, 0, 1, 1, 0, -1, -1, 0, 1, 1, 0, 1, -1, 0, 0, 1, 0, 0, 0, 3, 0, 0};
+    return Glb(document, BytesOf(kNumbers));
+}
+
+/// Two unlit squares stacked in y from -1 to 1, green below red, skinned to "Root" at the bottom edge and to its child
+/// "Top" at the top edge, which stands 1 to the file's right of the square. The middle row follows both equally.
+std::string Strip() {
+    std::vector<float> positions, colors, weights;
+    std::vector<std::uint8_t> joints;
+    for (const float bottom : {-1.0f, 0.0f}) {
+        const float top = bottom + 1;
+        for (const Vec2& corner :
+             {Vec2(-1, bottom), Vec2(-1, top), Vec2(1, top), Vec2(-1, bottom), Vec2(1, top), Vec2(1, bottom)}) {
+            positions.insert(positions.end(), {corner.x, corner.y, 0});
+            colors.insert(colors.end(), {bottom < 0 ? 0.0f : 1.0f, bottom < 0 ? 1.0f : 0.0f, 0, 1});
+            const float share = (corner.y + 1) / 2;
+            weights.insert(weights.end(), {1 - share, share, 0, 0});
+            joints.insert(joints.end(), {0, 1, 0, 0});
+        }
+    }
+    const float inverseBinds[] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0,  0,  0, 1,
+                                  1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
+    const std::string buffer =
+        BytesOf(positions) + BytesOf(colors) + BytesOf(weights) + BytesOf(inverseBinds) + BytesOf(joints);
+    json document = json::parse(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}],
+        "nodes": [{"name": "Strip", "mesh": 0, "skin": 0}, {"name": "Root", "children": [2]},
+                  {"name": "Top", "translation": [1, 1, 0]}],
+        "skins": [{"joints": [1, 2], "inverseBindMatrices": 4}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "COLOR_0": 1, "WEIGHTS_0": 2, "JOINTS_0": 3},
+                                    "material": 0}]}],
+        "materials": [{"doubleSided": true, "extensions": {"KHR_materials_unlit": {}}}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 12, "type": "VEC3"},
+                      {"bufferView": 0, "byteOffset": 144, "componentType": 5126, "count": 12, "type": "VEC4"},
+                      {"bufferView": 0, "byteOffset": 336, "componentType": 5126, "count": 12, "type": "VEC4"},
+                      {"bufferView": 0, "byteOffset": 656, "componentType": 5121, "count": 12, "type": "VEC4"},
+                      {"bufferView": 0, "byteOffset": 528, "componentType": 5126, "count": 2, "type": "MAT4"}],
+        "buffers": [{}], "bufferViews": [{"buffer": 0}]})");
+    document["buffers"][0]["byteLength"] = document["bufferViews"][0]["byteLength"] = buffer.size();
+    return Glb(document, buffer);
 }
 
 /// The camera sees from -5 to 5 both ways, ten pixels to a unit, from 10 units away.
@@ -59,9 +104,10 @@ protected:
         renderer.SetModel(Model::Parse(Glb(Square())));
         return renderer;
     }
-    glm::u8vec4 PixelAt(int x, int y = 0) {
+    /// In units from the middle of the screen.
+    glm::u8vec4 PixelAt(float x, float y = 0) {
         Step();
-        return Renderer::Capture().At({50 + x * 10, 50 - y * 10});
+        return Renderer::Capture().At(glm::ivec2(glm::floor(Vec2(50 + x * 10, 50 - y * 10))));
     }
 
     static constexpr std::uint32_t kBlack = 0x000000FF, kLitRed = 0xF20000FF;
@@ -77,6 +123,23 @@ TEST_F(WorldTest, ACopyIsSkinnedToItsOwnBonesAndMirroredIntoOurSpace) {
     EXPECT_THAT(PixelAt(0), IsColor(kLitRed));
     EXPECT_THAT(PixelAt(-3, 3), IsColor(kLitRed));
     EXPECT_THAT(PixelAt(0, 3), IsColor(kBlack));
+}
+
+TEST_F(WorldTest, AVertexBetweenTwoJointsFollowsBothAsWeighted) {
+    auto& renderer = Node::Create("Strip").Add<ModelRenderer>();
+    renderer.SetModel(Model::Parse(Strip()));
+    EXPECT_THAT(PixelAt(0.5f, -0.5f), IsColor(0x00FF00FF));
+    EXPECT_THAT(PixelAt(0.5f, 0.5f), IsColor(0xFF0000FF)) << "the bind pose leaves the skin where it was";
+    EXPECT_THAT(PixelAt(0.5f, 1.5f), IsColor(kBlack));
+
+    Node& top = renderer.Owner().Child("Root/Top");
+    top.SetLocalPosition(top.LocalPosition() + Vec3(0, 2, 0));
+    EXPECT_THAT(PixelAt(0.5f, 0.5f), IsColor(0x00FF00FF)) << "the middle row goes half as far";
+    EXPECT_THAT(PixelAt(0.5f, 2.5f), IsColor(0xFF0000FF));
+    EXPECT_THAT(PixelAt(0.5f, 3.5f), IsColor(kBlack));
+    renderer.Owner().Child("Root").SetLocalEuler({0, 0, 180});
+    EXPECT_THAT(PixelAt(-0.5f, -2.5f), IsColor(0xFF0000FF)) << "a joint carries its children";
+    EXPECT_THAT(PixelAt(-0.5f, 2.5f), IsColor(kBlack));
 }
 
 TEST_F(WorldTest, CullsByLayerFrustumAndFacing) {

@@ -100,6 +100,40 @@ TEST_F(CanvasTest, OnlyWhatChangedIsRebuiltAndOnlyWhatShowsIsDrawn) {
     EXPECT_EQ(image.builds, 2);
 }
 
+TEST_F(CanvasTest, AWorldCanvasSeenInPerspectiveShowsThroughARawImage) {
+    const auto target = RenderTexture::Create({100, 100}, true);
+    Camera& seeing = Node::Create("Seeing").Add<Camera>();
+    seeing.targetTexture = target;
+    seeing.background = Color::Clear();
+    seeing.Owner().SetPosition({0, 0, -10});
+    Canvas& stage = Node::Create("Stage").Add<Canvas>();
+    stage.renderMode = Canvas::RenderMode::World;
+    stage.worldCamera = seeing;
+    // A third of the view's height, which is 20 tan 30°.
+    Box("Card", Vec2(4), stage.Owner(), kRed);
+    Node& label = Node::Create("Label", stage.Owner());
+    label.SetSize({4, 2});
+    label.SetAnchoredPosition({0, 4});
+    Text& text = label.Add<Text>();
+    text.SetText("十十");
+    text.SetFontSize(2);
+
+    Box("Ground", Vec2(400), {}, {0, 0, 1, 1});
+    Node& shown = Node::Create("Shown", canvas->Owner());
+    shown.SetSize(Vec2(200));
+    shown.Add<RawImage>().SetTexture(target);
+    const Picture picture = Draw();
+    EXPECT_THAT(PixelAt(picture, 0, 0), IsColor(0xFF0000FF));
+    EXPECT_THAT(PixelAt(picture, 32, 0), IsColor(0xFF0000FF));
+    EXPECT_THAT(PixelAt(picture, 37, 0), IsColor(0x0000FFFF)) << "through what the camera left clear";
+    EXPECT_THAT(PixelAt(picture, 150, 0), IsColor(0x0000FFFF));
+    int inked = 0;
+    for (int y = 60; y < 90; ++y) {
+        for (int x = -40; x < 40; ++x) inked += PixelAt(picture, x, y).r > 200 && PixelAt(picture, x, y).b > 200;
+    }
+    EXPECT_GT(inked, 150) << "the text is drawn into the texture";
+}
+
 TEST_F(CanvasTest, ImagesWaitForTheirAtlasUnlessGivenAnotherSprite) {
     std::vector<SpriteAtlas::Answer> requests;
     SpriteAtlas::SetRequestHandler([&](const std::string&, SpriteAtlas::Answer answer) { requests.push_back(answer); });

@@ -116,6 +116,51 @@ TEST_F(TextTest, GlyphsAreDrawnInTheirColoursWithinTheirOutline) {
     EXPECT_GT(Count(outlined, {0, 0, 255, 255}), 1500);
 }
 
+TEST_F(TextTest, AShadowLiesBehindTheGlyphsAndTheirOutline) {
+    constexpr std::string_view kOutlined =
+        R"("text": "十", "fontSize": 100, "outlineColor": "#0000FF", "outlineWidth": 3)";
+    Text& plain = MakeText(kOutlined);
+    const Picture before = Draw();
+    const int white = Count(before, {255, 255, 255, 255}), blue = Count(before, {0, 0, 255, 255});
+    DestroyImmediate(plain.Owner());
+
+    MakeText(fmt::format(R"({}, "shadowColor": "#00FF00", "shadowOffset": [8, -8])", kOutlined));
+    const Picture after = Draw();
+    EXPECT_EQ(Count(after, {255, 255, 255, 255}), white);
+    EXPECT_NEAR(Count(after, {0, 0, 255, 255}), blue, blue / 20);
+    EXPECT_GT(Count(after, {0, 255, 0, 255}), 400);
+}
+
+TEST_F(TextTest, AlignmentPlacesTheInkInItsBox) {
+    Text& text = MakeText(R"("text": "十十", "fontSize": 40)", {200, 200});
+    for (int index = 0; index < 9; ++index) {
+        const auto alignment = static_cast<Alignment>(index);
+        text.SetAlignment(alignment);
+        const Rect ink = Ink();
+        // From each side, how far the ink stands from the nearest edge, in the direction of alignment.
+        const Vec2 toward = AlignmentPoint(alignment);
+        const Vec2 from = glm::mix(ink.min - Vec2(-100), Vec2(100) - ink.max, toward);
+        const Vec2 centre = ink.Center();
+        for (const int axis : {0, 1}) {
+            if (toward[axis] == 0.5f) {
+                EXPECT_NEAR(centre[axis], 0, 6) << index << ' ' << axis;
+            } else {
+                EXPECT_THAT(from[axis], ::testing::AllOf(::testing::Ge(0), ::testing::Le(12))) << index << ' ' << axis;
+            }
+        }
+    }
+}
+
+TEST_F(TextTest, ASizeTagScalesItsGlyphs) {
+    MakeText(R"("text": "<size=80>十</size>十<size='20'>十</size>", "fontSize": 40)");
+    Step();
+    const auto& vertices = canvas->DrawFor(*camera)->vertices;
+    ASSERT_EQ(vertices.size(), 12);
+    const auto widthOf = [&](int glyph) { return vertices[glyph * 4 + 2].position.x - vertices[glyph * 4].position.x; };
+    EXPECT_NEAR(widthOf(0) / widthOf(1), 2, 0.15);
+    EXPECT_NEAR(widthOf(1) / widthOf(2), 2, 0.3);
+}
+
 TEST_F(TextTest, GlyphsAreRasterisedAgainOnlyOnceAScaleHasSettled) {
     Node& node = MakeText(R"("text": "十")").Owner();
     const auto texelsAcross = [&] {
