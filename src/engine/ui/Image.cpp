@@ -209,8 +209,8 @@ Rect RawImage::UvRect() const {
 }
 
 void RawImage::SetUvRect(Rect uv) {
-    _uvRect = {uv.min, uv.Size()};
-    MarkMeshStale();
+    const Vec4 rect{uv.min, uv.Size()};
+    if (std::exchange(_uvRect, rect) != rect) MarkMeshStale();
 }
 
 void RawImage::SetNativeSize() {

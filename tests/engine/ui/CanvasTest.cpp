@@ -134,6 +134,33 @@ TEST_F(CanvasTest, AWorldCanvasSeenInPerspectiveShowsThroughARawImage) {
     EXPECT_GT(inked, 150) << "the text is drawn into the texture";
 }
 
+TEST_F(CanvasTest, SettingWhatIsShownAlreadyRebuildsNothing) {
+    Image& image = Box("Image", Vec2(50)).Get<Image>();
+    Node& raw = Node::Create("Raw", canvas->Owner());
+    raw.SetSize(Vec2(50));
+    RawImage& picture = raw.Add<RawImage>();
+    picture.SetTexture(Plain({0, 255, 0})->texture);
+    Text& text = Node::Create("Text", canvas->Owner()).Add<Text>();
+    text.SetText("十");
+    const auto again = [&] {
+        image.SetColor(image.GetColor());
+        image.SetFillAmount(image.FillAmount());
+        image.SetSprite(image.GetSprite());
+        picture.SetTexture(picture.GetTexture());
+        picture.SetUvRect(picture.UvRect());
+        text.SetText(text.GetText());
+        text.SetAlignment(Alignment::Center);
+        text.Owner().SetActive(true);
+    };
+    Step(true);
+    const auto revision = canvas->DrawFor(*camera)->revision;
+    for (int frame = 0; frame < 3; ++frame) {
+        again();
+        Step(true);
+    }
+    EXPECT_EQ(canvas->DrawFor(*camera)->revision, revision);
+}
+
 TEST_F(CanvasTest, ImagesWaitForTheirAtlasUnlessGivenAnotherSprite) {
     std::vector<SpriteAtlas::Answer> requests;
     SpriteAtlas::SetRequestHandler([&](const std::string&, SpriteAtlas::Answer answer) { requests.push_back(answer); });
