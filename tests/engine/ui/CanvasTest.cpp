@@ -1,4 +1,5 @@
 #include "CanvasFixture.h"
+#include "engine/ui/ParticleImage.h"
 #include "engine/ui/Text.h"
 #include "support/engine/Pictures.h"
 
@@ -41,6 +42,33 @@ TEST_F(CanvasTest, NestedMasksClipAndNestedGroupsFade) {
     EXPECT_THAT(PixelAt(picture, 48, -48), IsColor(0x400000FF));
     EXPECT_THAT(PixelAt(picture, 52, 0), IsColor(0x000000FF));
     EXPECT_THAT(PixelAt(picture, 0, 52), IsColor(0x000000FF));
+}
+
+TEST_F(CanvasTest, OnlyWhatCrossesAMaskIsClippedAndTheRestSharesABatch) {
+    Node& mask = Node::Create("Mask", canvas->Owner());
+    mask.SetSize(Vec2(100));
+    mask.Add<RectMask>();
+    Box("Crossing", {200, 20}, mask, kRed);
+    Box("Inside", Vec2(20), mask, {0, 1, 0, 1}).SetAnchoredPosition({0, 30});
+    Box("Outside", Vec2(20), {}, {0, 1, 0, 1}).SetAnchoredPosition({0, 80});
+    const Picture picture = Draw();
+    EXPECT_THAT(PixelAt(picture, 45, 0), IsColor(0xFF0000FF));
+    EXPECT_THAT(PixelAt(picture, 55, 0), IsColor(0x000000FF));
+    EXPECT_THAT(PixelAt(picture, 0, 30), IsColor(0x00FF00FF));
+    EXPECT_THAT(PixelAt(picture, 0, 80), IsColor(0x00FF00FF));
+    EXPECT_EQ(canvas->DrawFor(*camera)->batches.size(), 2);
+}
+
+TEST_F(CanvasTest, ParticlesAmongTheUiAreDrawnInSiblingOrderUntilTheyHaveGone) {
+    Show(R"({"name": "Sparks", "components": [{"type": "ParticleSystem", "bursts": [{"count": 1}], "lifetime": 1,
+        "stamp": "Square", "size": 100, "additive": false, "colorOverLife": ["#00FF00", "#00FF00"]},
+        {"type": "ParticleImage"}]})");
+    Box("Cover", {20, 20}, {}, kRed);
+    const Picture during = Draw();
+    EXPECT_THAT(PixelAt(during, 30, 30), IsColor(0x00FF00FF));
+    EXPECT_THAT(PixelAt(during, 0, 0), IsColor(0xFF0000FF)) << "a later sibling is in front";
+    Wait(1.1);
+    EXPECT_THAT(PixelAt(Draw(), 30, 30), IsColor(0x000000FF));
 }
 
 TEST_F(CanvasTest, FillsCoverTheirShareFromTheirOrigin) {
