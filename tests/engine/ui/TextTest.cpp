@@ -68,6 +68,18 @@ TEST(MarkupTest, WhatIsNoTagOrIsEscapedShowsAsItStands) {
     EXPECT_EQ(spliced.styles.back().size, 9);
 }
 
+TEST_F(TextTest, LiteralTextShowsItsTagsWithOrWithoutRichText) {
+    constexpr std::string_view kTagged = "<color=#FF0000>红</color><size=9>";
+    for (const bool rich : {true, false}) {
+        Text& text = MakeText(fmt::format(R"("richText": {})", rich));
+        text.SetLiteral(kTagged);
+        EXPECT_EQ(text.VisibleText(), kTagged) << rich;
+        text.SetText(std::string(kTagged));
+        EXPECT_EQ(text.VisibleText(), rich ? "红" : kTagged) << rich;
+        DestroyImmediate(text.Owner());
+    }
+}
+
 TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
     const auto glyphsPerLine = [](std::string_view text) {
         std::vector<std::size_t> counts;
