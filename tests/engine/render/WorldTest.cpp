@@ -165,6 +165,23 @@ TEST_F(WorldTest, FogGrowsWithDistanceAndMeshesHideEffectsBehindThem) {
     EXPECT_GT(PixelAt(3).g, 100);
 }
 
+TEST_F(WorldTest, ATextureTargetKeepsItsOwnDepthAndIsClearWhereNothingIsDrawn) {
+    const auto target = RenderTexture::Create({100, 100}, true);
+    camera->targetTexture = target;
+    camera->background = Color::Clear();
+    AddSquare().Owner().SetPosition({0, 0, 2});
+    ModelRenderer& near = AddSquare();
+    near.Owner().SetPosition({1, 0, 0});
+    near.tint = {0.5f, 0.5f, 0.5f, 1};
+    Step(true);
+    const Picture picture = target->ToPicture();
+    const auto at = [&](float x, float y) { return picture.At(glm::ivec2(50 + x * 10, 50 - y * 10)); };
+    EXPECT_THAT(at(-0.5f, 0), IsColor(kLitRed));
+    EXPECT_THAT(at(0.5f, 0), IsColor(0x790000FF)) << "the nearer square hides the other";
+    EXPECT_THAT(at(1.5f, 0), IsColor(0x790000FF));
+    EXPECT_EQ(at(3, 3).a, 0);
+}
+
 TEST_F(WorldTest, CorruptModelsAreRefused) {
     const std::pair<const char*, json> damages[] = {{"/accessors/0/count", 600},
                                                     {"/accessors/0/byteOffset", 100},
