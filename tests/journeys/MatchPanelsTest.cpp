@@ -5,6 +5,7 @@
 #include "core/config/records/Equipment.h"
 #include "core/config/records/Hero.h"
 #include "core/config/records/Skill.h"
+#include "servers/accounts/Settlement.h"
 #include "servers/battle/BattleRoom.h"
 #include "servers/battle/BattleServer.h"
 #include "support/game/Journey.h"
@@ -248,6 +249,42 @@ TEST_F(MatchPanelsJourney, WinsReadsTheStatisticsAndRisesATier) {
     EXPECT_EQ(TextOf("UIBattleFinishedView/StreakAward/Award"), "+2");
     Tap("UIBattleFinishedView/OpenBox");
     AwaitShown("UIOpenBoxView");
+}
+
+TEST_F(MatchPanelsJourney, ABountyWinnerTakesThePrizeHome) {
+    // The bounty queue opens at seven in the evening.
+    clock.startsAtMilliseconds += 7 * 3'600'000 + 1'800'000;
+    Rules().equipmentTurns = std::vector<int>{};
+    SignUp();
+    GoHome();
+    Tap("UIHomeBattleView/Bounty");
+    AwaitShown("UIHomeBattleView/BountyReady");
+    Wait(2);
+    Tap("UIHomeBattleView/BountyReady");
+    AwaitShown("UIHomeBattleView/ConfirmHero", 90);
+    ChooseAndLoad();
+    const int staked = StoredAccount().gold;
+    DismissModePopup();
+    Win();
+
+    const int prize = Servers::EarningsFor({.roomSize = 8, .place = 1, .isBounty = true}).bounty;
+    Settle("ranking-bounty", 2);
+    EXPECT_EQ(TextOf("UIBattleResultView/Tip"), "结 果");
+    EXPECT_EQ(TextOf("UIBattleResultView/Row/Award"), std::to_string(prize));
+    EXPECT_EQ(TextOf("UIBattleResultView/Continue"), "领 取");
+    Await([&] { return StoredAccount().gold == staked + prize; });
+
+    Tap("UIBattleResultView/Continue");
+    AwaitShown("UIGetItemView/Take");
+    Settle("bounty-gold", 1);
+    EXPECT_FALSE(Find("UIDuanweiView"));
+    EXPECT_EQ(TextOf("UIGetItemView/Title"), "领取奖励");
+    EXPECT_EQ(TextOf("UIGetItemView/Name"), "金 币");
+    EXPECT_EQ(TextOf("UIGetItemView/Count"), "+" + std::to_string(prize));
+    EXPECT_EQ(servers.RequestCount("Cmd_LeaveBattle"), 1);
+    Tap("UIGetItemView/Take");
+    Await([] { return Find("UIHomeBattleView") && !Find("MainUI"); });
+    EXPECT_EQ(StoredAccount().gold, staked + prize);
 }
 
 }  // namespace
