@@ -13,6 +13,7 @@
 #include "core/events/EventMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
 #include "servers/battle/BattleRoom.h"
 #include "servers/battle/BattleServer.h"
 #include "support/game/Journey.h"
@@ -242,6 +243,54 @@ TEST_F(MatchBarsJourney, AStormOfNumbersStaysWithinAHundredDrawCalls) {
     }
     Step(true);
     EXPECT_LE(Renderer::DrawCalls(), 100);
+}
+
+/// The height that a line of text takes up, in the space of the labels over the battlefield.
+struct Band {
+    float low;
+    float high;
+};
+
+Band LineOf(const Node& label, const char* textName) {
+    const Node& text = label.Child(textName);
+    const float middle = label.AnchoredPosition().y + text.AnchoredPosition().y;
+    const float half = static_cast<float>(text.Get<Text>().FontSize()) * text.LocalScale().y / 2;
+    return {middle - half, middle + half};
+}
+
+TEST_F(MatchBarsJourney, NumbersOfOneHeroStandApartUnderItsNameTag) {
+    EnterStore();
+    const HeroComponent& hero = *Match().QueryHeroByUserId(userId);
+    for (const float dian : {0.0f, 0.0f, 0.0f, 30.0f}) {
+        const auto hit = std::make_shared<Action>();
+        hit->Type = ActionType::BeHit;
+        hit->TargetId = hero.Vo->Id;
+        hit->OriHp = 1000;
+        hit->CurHp = 400;
+        hit->DianDamage = dian;
+        Dispatch(EventConst::NewBubble, {hit, BattleSceneComponent::Instance()->WorldCamera, hero.Owner().Position()});
+        Steps(2);
+    }
+    int seen = 0;
+    for (int moment = 0; moment < 10; ++moment) {
+        Wait(0.1);
+        const Band tag = LineOf(*hero.bubble, "Name");
+        std::vector<Band> rising;
+        for (const Ref<Node>& value : FindAll("BubblesPool/Value")) {
+            if (!IsShown(*value)) continue;
+            const Band line = LineOf(*value->Parent(), "Value");
+            EXPECT_LE(line.high, tag.low) << TextOf(*value) << " at moment " << moment;
+            // The lightning part falls on its own.
+            if (TextOf(*value) != "30") rising.push_back(line);
+        }
+        std::ranges::sort(rising, {}, &Band::low);
+        for (std::size_t above = 1; above < rising.size(); ++above) {
+            EXPECT_LE(rising[above - 1].high, rising[above].low) << "at moment " << moment;
+        }
+        seen = std::max(seen, static_cast<int>(rising.size()));
+    }
+    EXPECT_EQ(seen, 4);
+    Shot("numbers-stacked");
 }
 
 TEST_F(MatchBarsJourney, RejoinsAFightWithThePlayerListOpen) {
