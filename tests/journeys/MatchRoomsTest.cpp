@@ -29,7 +29,7 @@ struct RoomCase {
 };
 
 /// Every in-battle panel, opened in one room of each size, in each extra mode and in each of the player's situations.
-/// A whole match per combination would take long, so the cases cover each mode once and each pairing of size and
+/// All 27 combinations would take three times as long, so the cases cover each mode once and each pairing of size and
 /// situation once.
 class MatchRoomsJourney : public Journey, public ::testing::WithParamInterface<RoomCase> {
 protected:
