@@ -109,7 +109,10 @@ void UIUtils::SetSpriteByUrl(Ref<Image> image, const std::string& spriteurl, Ref
 }
 
 void UIUtils::SetAvatar(Ref<Image> image, const std::string& avatar, Ref<Node> parentToActive) {
-    if (avatar.starts_with("http")) return SetSpriteByUrl(image, avatar, parentToActive);
+    // A player chooses their own avatar text: only a web address is fetched, anything else names a portrait.
+    if (avatar.starts_with("http://") || avatar.starts_with("https://")) {
+        return SetSpriteByUrl(image, avatar, parentToActive);
+    }
     SetSpriteFromAtlas(image, "HeroIcon", avatar, parentToActive);
 }
 
