@@ -29,6 +29,7 @@
 #include "net/api/APIMgr.h"
 #include "ui/dialogs/UIBulletinVoContext.h"
 #include "ui/screens/ContextMgr.h"
+#include "ui/util/UIUtils.h"
 #include "ui/widgets/ButtonObject.h"
 
 namespace Yoln {
@@ -61,9 +62,13 @@ void UIHomeBattleView::Describe(Fields<UIHomeBattleView>& fields) {
         .Add("btnSocial", &Page::btnSocial)
         .Add("btnSocialClose", &Page::btnSocialClose)
         .Add("btnQQun", &Page::btnQQun)
+        .Add("btnKefu", &Page::btnKefu)
+        .Add("btnGames", &Page::btnGames)
         .Add("treasureBox", &Page::treasureBox)
         .Add("newbeCrown", &Page::newbeCrown)
         .Add("scene", &Page::scene)
+        .Add("scenePre", &Page::scenePre)
+        .Add("sceneNext", &Page::sceneNext)
         .Add("sceneImage", &Page::sceneImage)
         .Add("sceneName", &Page::sceneName);
     fields.Add("matchLayout", &Page::matchLayout)
@@ -101,9 +106,6 @@ void UIHomeBattleView::OnCreate() {
     _heroLayoutY = heroLayout->AnchoredPosition().y;
 
     BindIdleButtons();
-    OpenOnClick<InviteContext>(*btnInvite);
-    btnReady->SetOnClick([this] { OnReadyClick(); });
-    Bounty_Ready->SetOnClick([this] { OnBountyReadyClick(); });
     buttonback->SetOnClick([this] { OnButtonbackClick(); });
     buttonmatch->SetOnClick([this] { OnButtonmatchClick(true); });
     buttoncancel->SetOnClick([this] { OnButtoncancelClick(Tell::Server); });
@@ -113,24 +115,43 @@ void UIHomeBattleView::OnCreate() {
 }
 
 void UIHomeBattleView::BindIdleButtons() {
-    OpenOnClick<UIMailContext>(*btnMail);
-    OpenOnClick<RankingContext>(*btnRank);
-    OpenOnClick<UIShowQQGroupContext>(*btnSocial);
+    for (const Ref<ButtonObject>& button : {btnMail, btnRank, btnSocial, btnSocialClose, btnKefu, btnQQun, btnReady,
+                                            buttonTask, btnInvite, btnBounty, Bounty_Ready, btnGames}) {
+        button->SetOnClick([this](const std::any& clicked) { OnBtnClick(clicked); }, button);
+    }
     OpenOnClick<UITaskPassedContext>(*crownTitle);
     OpenOnClick<TaskWeeklyContext>(*crownNew);
     OpenOnClick<UIBountyPopContext>(btnBounty->Owner().Child(0).Get<ButtonObject>());
     buttonBattle->SetOnClick([this] { OnButtonBattleClick(); });
-    btnBounty->SetOnClick([this] { EnterBountyRoom(); });
-    btnSocialClose->SetOnClick([this] { SetShown(false, {btnSocialClose}); });
-    btnQQun->SetOnClick([] {
-        ContextMgr::Instance().Open<UIShowQQGroupContext>([] {});
+}
+
+void UIHomeBattleView::OnBtnClick(const std::any& button) {
+    const auto* clicked = std::any_cast<Ref<ButtonObject>>(&button);
+    if (!clicked) return;
+    auto& screens = ContextMgr::Instance();
+    const Ref<ButtonObject> pressed = *clicked;
+    if (pressed == btnMail) return screens.Open<UIMailContext>();
+    if (pressed == btnRank) return screens.Open<RankingContext>();
+    if (pressed == btnSocial) return screens.Open<UIShowQQGroupContext>();
+    if (pressed == btnSocialClose) return SetShown(false, {btnSocialClose});
+    if (pressed == btnKefu) return;
+    if (pressed == btnQQun) {
+        screens.Open<UIShowQQGroupContext>([] {});
         Settings::SetInt("wechat_new", 0);
         if (UpdateableRedPoint::Instance) UpdateableRedPoint::Instance->RefreshTask("wechat");
-    });
-    buttonTask->SetOnClick([this] {
+        return;
+    }
+    if (pressed == btnReady) return OnReadyClick();
+    if (pressed == buttonTask) {
         OnUIHomeBattleView(false);
-        ContextMgr::Instance().Open<UITaskViewContext>();
-    });
+        return screens.Open<UITaskViewContext>();
+    }
+    if (pressed == btnInvite) {
+        screens.Open<InviteContext>();
+        return SetShown(false, {btnSocialClose});
+    }
+    if (pressed == btnBounty) return EnterBountyRoom();
+    if (pressed == Bounty_Ready && UIUtils::IsOverClickInterval()) return OnBountyReadyClick();
 }
 
 void UIHomeBattleView::Enter(const ContextPtr& context) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,6 +87,8 @@ private:
     void OnUIHomeBattleView(bool show);
     void OnUpdateUserBoxInfo(const std::shared_ptr<HomeBoxInfoVO>& box, bool mayOpenBox);
     void BindIdleButtons();
+    /// Most buttons of the page pass themselves here.
+    void OnBtnClick(const std::any& button);
     void OfferBox() const;
     static void OpenBoxView();
 
@@ -214,10 +217,11 @@ private:
 
     // The idle page.
     Ref<ButtonObject> buttonBattle, buttonTask, crownTitle, crownNew, btnMail, btnRank, btnBounty;
-    Ref<ButtonObject> btnSocial, btnSocialClose, btnQQun;
+    Ref<ButtonObject> btnSocial, btnSocialClose, btnQQun, btnKefu, btnGames;
     Ref<HomeTreasureBox> treasureBox;
     Ref<Node> newbeCrown, scene;
-    Ref<Image> sceneImage;
+    /// The scene can only be seen, not chosen: the arrows stay hidden.
+    Ref<Image> scenePre, sceneNext, sceneImage;
     Ref<UIText> sceneName;
     // The team room.
     Ref<Node> matchLayout, status;

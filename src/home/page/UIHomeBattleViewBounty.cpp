@@ -9,7 +9,6 @@
 #include "net/api/APIMgr.h"
 #include "ui/screens/ContextMgr.h"
 #include "ui/toasts/ToptipManager.h"
-#include "ui/util/UIUtils.h"
 #include "ui/widgets/ButtonObject.h"
 #include "ui/widgets/UICountDown.h"
 
@@ -89,7 +88,6 @@ void UIHomeBattleView::SetBounty_Ready() {
 }
 
 void UIHomeBattleView::OnBountyReadyClick() {
-    if (!UIUtils::IsOverClickInterval()) return;
     if (!_inLobbyRoom) {
         ToptipManager::AddAlert("正在登录游戏大厅，请稍候...");
         return;

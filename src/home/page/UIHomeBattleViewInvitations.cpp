@@ -1,3 +1,5 @@
+#include <map>
+
 #include "battle/BattleSimulator.h"
 #include "core/config/records/MainLineExt.h"
 #include "core/settings/GameConfig.h"
@@ -10,6 +12,13 @@
 namespace Yoln {
 
 namespace {
+
+using Query = std::map<std::string, std::string>;
+constexpr const char* kTeamKey = "Team";
+
+bool HaveInviteInfo(const Query& query) {
+    return query.contains(kTeamKey);
+}
 
 std::string RefusalText(const std::string& error) {
     if (error == "InviterOffline") return "房间已关闭";
@@ -51,7 +60,12 @@ void UIHomeBattleView::JoinInviteRoomOrDoNothing() {
     invitation.Code = build.InviterCode;
     invitation.UserId = build.InviterUserId;
     invitation.roomSize = ParseInt(build.RoomSize).value_or(0);
-    JoinInviteRoom(invitation);
+    // The invitation takes the form in which a launch link carries it.
+    const Query query{{kTeamKey, invitation.ToBase64string()}};
+    if (!HaveInviteInfo(query)) return;
+    TeamVo team;
+    team.FromBase64string(query.at(kTeamKey));
+    JoinInviteRoom(team);
 }
 
 void UIHomeBattleView::JoinInviteRoom(const TeamVo& team) {

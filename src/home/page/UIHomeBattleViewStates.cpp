@@ -62,6 +62,9 @@ void UIHomeBattleView::SetView(MatchStatus viewId) {
     SetBounty_Ready();
     FadeGroup(scene, viewId < MatchSelectHeros || (viewId == LoadingGame && !_inLobbyRoom),
               viewId < MatchSelectHeros ? kQuickSeconds : kSlowSeconds);
+    for (const Ref<Image>& arrow : {scenePre, sceneNext}) {
+        Tweens::Fade(*arrow, 0, kSlowSeconds).OnComplete([arrow] { arrow->Owner().SetActive(false); });
+    }
     SetSceneLabel();
     FadeGroup(newbeCrown, viewId == None, kSlowSeconds);
 
