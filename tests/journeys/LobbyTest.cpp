@@ -158,5 +158,26 @@ TEST_F(Lobby, ARestartRejoinsTheMatchBehindTheGreyBanner) {
     EXPECT_TRUE(BattleSimulator::Instance().QueryHeroByUserId(userId));
 }
 
+TEST_F(Lobby, PagesOpenedBeforeTheAccountArrivesDoNotHoldUpTheRejoin) {
+    GoHome();
+    EnterMatch();
+    Restart();
+    servers.RefuseNext("getDetail");
+    LogIn();
+    Tap("HomeUI/Store");
+    AwaitShown("UIMallView");
+    servers.RefuseNext("getDetail");
+    Tap("HomeUI/Battle");
+    Tap("HomeUI/Avatar");
+    AwaitShown("UIUserInfoView");
+    // The request that is tried again brings the notices over the profile.
+    DismissNotices();
+    AwaitShown("UIHomeBattleView/RejoinBanner");
+    EXPECT_FALSE(IsShown("UIUserInfoView"));
+    Await([] { return !Find("HomeUI"); }, 60);
+    EXPECT_EQ(Scenes::CurrentName(), "BattleScene");
+    EXPECT_EQ(servers.RequestCount("getDetail"), 4) << "the first run's, two refused, and one retried";
+}
+
 }  // namespace
 }  // namespace Yoln::Testing

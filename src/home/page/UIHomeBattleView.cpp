@@ -1,5 +1,7 @@
 #include "home/page/UIHomeBattleView.h"
 
+#include <ranges>
+
 #include "battle/BattleSimulator.h"
 #include "battle/rules/BoxUtils.h"
 #include "core/events/EventConst.h"
@@ -268,6 +270,8 @@ void UIHomeBattleView::StartGame() {
 
 void UIHomeBattleView::RejoinBattle() {
     const auto& account = DataMgr::Instance();
+    // A screen stacked over the page, opened while the account was on its way, would keep the loading from starting.
+    ComeToFront();
     Team().UserId = Piece(account.battleInfo->team_code, ',', 1).value_or(Team().UserId);
     // A refused join is only toasted. The match may have ended meanwhile, which a fresh account will tell.
     constexpr std::string_view kGiveUp = "GiveUpRejoin";
@@ -281,6 +285,15 @@ void UIHomeBattleView::RejoinBattle() {
     SetView(MatchStatus::LoadingGame);
     fillMatchLayout();
     EnableButtonObject(*buttonRefresh, false);
+}
+
+void UIHomeBattleView::ComeToFront() {
+    auto& screens = ContextMgr::Instance();
+    const std::vector<ContextPtr> stack = screens.ContextStack();
+    for (const ContextPtr& screen : stack | std::views::reverse) {
+        if (screen->ViewType == UiType::UIHomeBattleView) return;
+        screens.Close(screen->ViewType);
+    }
 }
 
 void UIHomeBattleView::OnPreLogin() {

@@ -82,6 +82,8 @@ private:
     void OnAccountArrived();
     void StartGame();
     void RejoinBattle();
+    /// Closes the screens stacked over the page.
+    void ComeToFront();
     void OnPreLogin();
     void OnPostLogin();
     void OnUIHomeBattleView(bool show);
