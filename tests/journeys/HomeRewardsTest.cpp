@@ -1,4 +1,5 @@
 #include "core/config/records/Item.h"
+#include "engine/host/Host.h"
 #include "home/box/UIHomeLostWinView.h"
 #include "meta/rewards/UIGetItemContext.h"
 #include "net/account/DataMgr.h"
@@ -123,13 +124,20 @@ TEST_F(HomeRewards, TheProfileShowsTheRecordAndTheLadder) {
     EXPECT_EQ(TextOf("UIUserInfoView/Battles/Value"), "40");
     EXPECT_EQ(TextOf("UIUserInfoView/Rate"), "75%");
     EXPECT_THAT(TextOf("UIUserInfoView/Id"), HasSubstr(userId));
+    Tap("UIUserInfoView/Copy");
+    EXPECT_EQ(Host::Clipboard(), userId);
+
     Tap("UIUserInfoView/About");
     Wait(0.5);
     Shot("ladder");
     EXPECT_EQ(FindAll("UIUserInfoView/Tiers/Tier").size(), 6u);
+    EXPECT_FALSE(IsShown("UIUserInfoView/Copy"));
     Tap("UIUserInfoView/Back");
+    AwaitShown("UIUserInfoView/Copy");
+    EXPECT_FALSE(IsShown("UIUserInfoView/Tiers"));
     Tap("UIUserInfoView/Back");
     AwaitShown("UIHomeBattleView/Battle");
+    EXPECT_FALSE(Find("UIUserInfoView"));
 }
 
 TEST_F(HomeRewards, TheRewardPopupShowsAnItemOrACardAndThenCallsBack) {
@@ -165,7 +173,16 @@ TEST_F(HomeRewards, TheBountyOpensInTheEveningAndChargesItsStakeOnce) {
     Tap("UIHomeBattleView/Bounty");
     AwaitShown("UIHomeBattleView/BountyReady");
     Wait(2);
+    const std::string nick = StoredAccount().nick;
+    EXPECT_EQ(TextOf("UIHomeBattleView/Seat[0]/Text"), nick);
+    Tap("UIHomeBattleView/Seat[5]");
+    EXPECT_EQ(TextOf("UIHomeBattleView/Seat[5]/Text"), nick);
+    EXPECT_EQ(TextOf("UIHomeBattleView/Seat[0]/Text"), "");
+    Shot("bounty-seat");
     Tap("UIHomeBattleView/BountyReady");
+    Await([&] { return servers.RequestCount("Cmd_MatchBountyMode") == 1; });
+    Tap("UIHomeBattleView/Seat[2]");
+    EXPECT_EQ(TextOf("UIHomeBattleView/Seat[5]/Text"), nick) << "a queued player keeps their seat";
     Wait(3);
     Shot("bounty-queue");
     AwaitShown("UIHomeBattleView/ConfirmHero", 90);

@@ -9,6 +9,7 @@
 namespace Yoln::Testing {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::HasSubstr;
 using Status = UIHomeBattleView::MatchStatus;
 
@@ -17,7 +18,24 @@ protected:
     Lobby() { servers.Options().sociableBots = false; }
 
     static Status PageStatus() { return UIHomeBattleView::Instace->Status(); }
+    static float BackdropX() { return Find("senlin_ui/Camera")->LocalPosition().x; }
     Servers::LobbyBots& Bots() { return servers.Running().Lobby().Hall().Bots(); }
+
+    /// Where the lobby has the player, and in what state.
+    std::optional<Servers::MemberStatus> StatusOnServer() {
+        const Servers::Team* team = servers.Running().Lobby().Hall().AllTeams().Find(userId);
+        if (!team) return std::nullopt;
+        return std::ranges::find(team->members, userId, &Servers::Member::userId)->status;
+    }
+
+    void GoHomeWithoutTickets() {
+        SignUp();
+        servers.ChangeAccount(userId, [this](Servers::Account& account) {
+            account.chest.tickets = 0;
+            account.chest.timerStart = clock.UnixMilliseconds() / 1000;
+        });
+        GoHome();
+    }
 
     void GoHomeInARoomOf(int size) {
         SignUp();
@@ -37,13 +55,30 @@ TEST_F(Lobby, TheHomePageShowsTheAccountOnceTheNoticesAreRead) {
     EXPECT_EQ(TextOf("HomeUI/Gold"), std::to_string(StoredAccount().gold));
     EXPECT_EQ(TextOf("HomeUI/Name"), StoredAccount().nick);
     EXPECT_EQ(TextOf("UIHomeBattleView/Season/text (1)"), "赛季通行证 5级");
+    EXPECT_EQ(TextOf("UIHomeBattleView/TreasureBox/Tickets/Label"), fmt::format("{}/3", StoredAccount().chest.tickets));
+    EXPECT_THAT(TextOf("UIHomeBattleView/Banners"),
+                AnyOf("当前为测试版本，并不代表最终品质", "若在游戏中遇到问题可联系客服告诉我们",
+                      "非付费删档测试，每日可领取代金券"));
+    EXPECT_TRUE(IsShown("UIHomeBattleView/Mail/Dot"));
 
-    Tap("HomeUI/Camp");
-    AwaitShown("UICampView");
-    Wait(1);
-    Shot("camp");
-    EXPECT_FALSE(IsShown("UIHomeBattleView"));
-    Tap("HomeUI/Battle");
+    // Each entry has its own place in the forest, and the camera glides there.
+    const std::tuple<const char*, const char*, float> entries[] = {
+        {"Store", "UIMallView", -4}, {"Hero", "UIHomeHeroView", -2},           {"Card", "UIHomeCardView", 2},
+        {"Camp", "UICampView", 4},   {"Battle", "UIHomeBattleView/Battle", 0},
+    };
+    for (const auto& [entry, page, x] : entries) {
+        const float from = BackdropX();
+        Tap(fmt::format("HomeUI/{}", entry));
+        Steps(3);
+        EXPECT_GT(std::abs(BackdropX() - from), 0) << entry;
+        EXPECT_GT(std::abs(BackdropX() - x), 0.5f) << entry;
+        AwaitShown(page);
+        Await([x] { return BackdropX() == x; }, 5);
+        EXPECT_EQ(IsShown("UIHomeBattleView"), entry == std::string_view("Battle")) << entry;
+        if (entry != std::string_view("Camp")) continue;
+        Shot("camp");
+        EXPECT_FALSE(IsShown("HomeUI/Gold"));
+    }
     AwaitShown("HomeUI/Gold");
     EnterTeamRoom();
 }
@@ -94,6 +129,52 @@ TEST_F(Lobby, TheLeaderWaitsForAMemberToGetReadyAndCanKickThem) {
     Await([&] { return servers.RequestCount("Cmd_KickFromTeam") == 1; });
     EXPECT_EQ(UIHomeBattleView::GetMemberSize(), 1);
     FindMatch();
+}
+
+TEST_F(Lobby, WithoutTicketsTheLeaderIsAskedOnceAndPlaysOn) {
+    GoHomeWithoutTickets();
+    Tap("UIHomeBattleView/Battle");
+    AwaitShown("UIAskMallView/GiveUp");
+    Wait(1);
+    Shot("no-tickets");
+    EXPECT_EQ(TextOf("UIAskMallView/GiveUp"), "继续对战 对战后不会开启宝箱");
+    Tap("UIAskMallView/GiveUp");
+    Await([] { return SfsMgr::Instance().LastJoinedRoom() && IsShown("UIHomeBattleView/StartMatch"); });
+    EXPECT_EQ(StatusOnServer(), Servers::MemberStatus::Ready);
+
+    Tap("UIHomeBattleView/StartMatch");
+    AwaitShown("UIHomeBattleView/Cancel");
+    EXPECT_FALSE(Find("UIAskMallView")) << "asked only once";
+    Await([&] { return servers.RequestCount("Cmd_Match") == 1; });
+    AwaitShown("UIHomeBattleView/Heroes/Hero/Video", 60);
+    EXPECT_EQ(StoredAccount().chest.tickets, 0);
+}
+
+TEST_F(Lobby, AMemberWithoutTicketsIsAskedAtEveryReady) {
+    GoHomeWithoutTickets();
+    Tap("UIHomeBattleView/Battle");
+    Tap("UIAskMallView/GiveUp");
+    Await([] { return SfsMgr::Instance().LastJoinedRoom() && IsShown("UIHomeBattleView/Back"); });
+    Bots().Recruit(userId);
+    Tap("ToptipInvite/Join");
+    Tap("UIConfirmView/Confirm");
+    AwaitShown("UIHomeBattleView/Ready");
+    Wait(1);
+    Shot("member");
+    EXPECT_EQ(StatusOnServer(), Servers::MemberStatus::Present);
+
+    Tap("UIHomeBattleView/Ready");
+    Tap("UIAskMallView/Close");
+    Await([] { return !Find("UIAskMallView"); });
+    EXPECT_TRUE(IsShown("UIHomeBattleView/Ready"));
+    EXPECT_EQ(StatusOnServer(), Servers::MemberStatus::Present);
+
+    Tap("UIHomeBattleView/Ready");
+    Tap("UIAskMallView/GiveUp");
+    Await([&] { return StatusOnServer() == Servers::MemberStatus::Ready; });
+    EXPECT_FALSE(IsShown("UIHomeBattleView/Ready"));
+    // The leader sets off as soon as its guest is ready, and the member's page follows.
+    AwaitShown("UIHomeBattleView/Heroes/Hero/Video", 60);
 }
 
 TEST_F(Lobby, AnExpiredInvitationIsRefusedWithAToast) {
