@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "home/page/UIHomeBattleView.h"
 #include "net/account/DataMgr.h"
+#include "net/login/LoginMgr.h"
 #include "net/socket/SfsMgr.h"
 #include "servers/lobby/LobbyServer.h"
 #include "support/game/Journey.h"
@@ -187,6 +188,20 @@ TEST_F(Lobby, AnExpiredInvitationIsRefusedWithAToast) {
     EXPECT_EQ(TextOf("ToptipHurt"), "房间已关闭");
     EnterTeamRoom();
     FindMatch();
+}
+
+TEST_F(Lobby, AnInvitationInTheBuildSettingsJoinsThatTeamAtStart) {
+    SignUp();
+    const std::string leader = Bots().Recruit(userId);
+    ChangeBuildSettings({{"InputTeamCode", true},
+                         {"InviterUserId", leader},
+                         {"InviterCode", servers.Running().Lobby().Hall().AllTeams().Find(leader)->code}});
+    Restart();
+    GoHome();
+    AwaitShown("UIHomeBattleView/Ready");
+    EXPECT_EQ(LoginMgr::Instance().Team->UserId, leader);
+    EXPECT_EQ(servers.Running().Lobby().Hall().AllTeams().Find(userId)->LeaderId(), leader);
+    EXPECT_EQ(StatusOnServer(), Servers::MemberStatus::Present);
 }
 
 TEST_F(Lobby, TheHeroChoiceAndTheVoteLeadIntoTheBattle) {

@@ -101,6 +101,10 @@ void Journey::Restart() {
     StartEngine();
 }
 
+void Journey::ChangeBuildSettings(const nlohmann::json& changes) {
+    ChangeRecord(assets, "Builtin", "V", changes);
+}
+
 void Journey::Await(const std::function<bool()>& condition, double mostSeconds, std::source_location caller) {
     if (WaitUntil(condition, mostSeconds)) return;
     throw std::runtime_error(fmt::format("{}:{}: waited {} s in vain", caller.file_name(), caller.line(), mostSeconds));

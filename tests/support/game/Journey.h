@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <source_location>
 
 #include "core/Prelude.h"
@@ -49,6 +50,8 @@ protected:
     void EnterMatch();
     /// Quits the client and launches it again on the same device. The servers run on.
     void Restart();
+    /// Changes the build's settings for the next launch.
+    void ChangeBuildSettings(const nlohmann::json& changes);
 
     /// Steps until the condition holds. If that much game time passes first, throws, which ends the test.
     void Await(const std::function<bool()>& condition, double mostSeconds = 20,
