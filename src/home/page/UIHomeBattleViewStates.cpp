@@ -60,8 +60,8 @@ void UIHomeBattleView::SetView(MatchStatus viewId) {
     SetShown(viewId == None, {buttonBattle, buttonTask, btnMail, btnRank, btnSocial, newbeCrown});
     SetItemBountyUnlockButton();
     SetBounty_Ready();
-    FadeGroup(scene, viewId < MatchSelectHeros || (viewId == LoadingGame && !_inLobbyRoom),
-              viewId < MatchSelectHeros ? kQuickSeconds : kSlowSeconds);
+    const bool sceneShown = viewId < MatchSelectHeros || (viewId == LoadingGame && !_inLobbyRoom);
+    FadeGroup(scene, sceneShown, sceneShown ? kQuickSeconds : kSlowSeconds);
     for (const Ref<Image>& arrow : {scenePre, sceneNext}) {
         Tweens::Fade(*arrow, 0, kSlowSeconds).OnComplete([arrow] { arrow->Owner().SetActive(false); });
     }
