@@ -61,6 +61,8 @@ TEST_F(Lobby, TheHomePageShowsTheAccountOnceTheNoticesAreRead) {
                 AnyOf("当前为测试版本，并不代表最终品质", "若在游戏中遇到问题可联系客服告诉我们",
                       "非付费删档测试，每日可领取代金券"));
     EXPECT_TRUE(IsShown("UIHomeBattleView/Mail/Dot"));
+    Tap("UIHomeBattleView/Social");
+    Tap("UIShowQQGroupView/Close");
 
     // Each entry has its own place in the forest, and the camera glides there.
     const std::tuple<const char*, const char*, float> entries[] = {
@@ -102,6 +104,9 @@ TEST_F(Lobby, MatchingCanBeCancelledAndASwipeLeadsHome) {
     Wait(1);
     Shot("invite");
     Tap("UIInviteView/Confirm");
+    Tap("UIHomeBattleView/Header/Invite");
+    Tap("UIInviteView/Close");
+    Await([] { return !Find("UIInviteView"); });
 
     Tap("UIHomeBattleView/StartMatch");
     Await([] { return TextOf("UIHomeBattleView/Status/Tip") == "30"; });
