@@ -107,7 +107,7 @@ void UIHomeBattleView::OnCreate() {
     _genresY = genres->AnchoredPosition().y;
     _heroLayoutY = heroLayout->AnchoredPosition().y;
 
-    BindIdleButtons();
+    BindButtons();
     buttonback->SetOnClick([this] { OnButtonbackClick(); });
     buttonmatch->SetOnClick([this] { OnButtonmatchClick(true); });
     buttoncancel->SetOnClick([this] { OnButtoncancelClick(Tell::Server); });
@@ -116,7 +116,7 @@ void UIHomeBattleView::OnCreate() {
     btnVote->SetOnClick([this] { OnButtonVoteClick(); });
 }
 
-void UIHomeBattleView::BindIdleButtons() {
+void UIHomeBattleView::BindButtons() {
     for (const Ref<ButtonObject>& button : {btnMail, btnRank, btnSocial, btnSocialClose, btnKefu, btnQQun, btnReady,
                                             buttonTask, btnInvite, btnBounty, Bounty_Ready, btnGames}) {
         button->SetOnClick([this](const std::any& clicked) { OnBtnClick(clicked); }, button);

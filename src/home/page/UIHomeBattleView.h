@@ -88,7 +88,7 @@ private:
     void OnPostLogin();
     void OnUIHomeBattleView(bool show);
     void OnUpdateUserBoxInfo(const std::shared_ptr<HomeBoxInfoVO>& box, bool mayOpenBox);
-    void BindIdleButtons();
+    void BindButtons();
     /// Most buttons of the page pass themselves here.
     void OnBtnClick(const std::any& button);
     void OfferBox() const;
