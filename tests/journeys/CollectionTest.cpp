@@ -1,5 +1,8 @@
+#include "engine/ui/Canvas.h"
 #include "meta/collection/CardItemData.h"
+#include "meta/collection/UIHomeCardUpView.h"
 #include "support/game/Journey.h"
+#include "ui/widgets/ButtonObject.h"
 
 namespace Yoln::Testing {
 namespace {
@@ -23,6 +26,16 @@ protected:
         Tap("HomeUI/" + menu);
         AwaitShown("UIHome" + menu + "View/UPUP/Arrow");
         Wait(1.5);
+    }
+
+    /// The box's picture hides the star row from the pointer, so its button is pressed as the pointer would press it.
+    static void PressStar(const std::string& socket) {
+        const Node& star = *Find(socket);
+        Node& row = *star.Parent();
+        const Vec2 at = row.FindInParents<Canvas>()->LocalToScreen(star, star.LocalRect().Center());
+        auto& button = row.Get<ButtonObject>();
+        button.OnPointerDown({.position = at});
+        button.OnPointerClick({.position = at});
     }
 };
 
@@ -68,6 +81,11 @@ TEST_F(Collection, ACardPreviewsItsStarsAndIsUpgradedInTheBox) {
     Tap("UIHomeCardUpView/StarRect");
     EXPECT_EQ(FindAll("Box/Card/Lit").size(), 3u);
     EXPECT_NE(TextOf("Box/Card/Desc"), firstStar);
+    PressStar("Box/Card/Stars/Socket[1]");
+    EXPECT_EQ(FindAll("Box/Card/Lit").size(), 2u);
+    Find("UIHomeCardUpView")->Get<UIHomeCardUpView>().OnButtonStarsPressUp();
+    EXPECT_EQ(FindAll("Box/Card/Lit").size(), 1u);
+    EXPECT_EQ(TextOf("Box/Card/Desc"), firstStar);
     EXPECT_FALSE(IsShown("UIHomeCardUpView/Next"));
 
     Tap("UIHomeCardUpView/Upgrade");

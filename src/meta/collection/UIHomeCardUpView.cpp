@@ -27,6 +27,10 @@ namespace {
 const Vec3 kCardPlace(0, -1, 0);
 constexpr float kCardZoom = 0.8f;
 
+Vec2 PressedAt(const std::any& press) {
+    return std::any_cast<const ButtonObject::WithPointer&>(press).pointer.position;
+}
+
 std::string ColouredLevelName(int level) {
     return ReplaceAll(LevelUpUtils::GetCardStarLevelRichTextFormatColor(level), "{0}",
                       LevelUpUtils::GetCardStarLevelName(level));
@@ -59,10 +63,7 @@ void UIHomeCardUpView::OnCreate() {
     buttonback->SetOnClick([this] { CloseSelf(); });
     prev->SetOnClick([this] { OnCardChagedClick(-1); });
     next->SetOnClick([this] { OnCardChagedClick(1); });
-    const auto pressed = [this](const std::any& press) {
-        OnButtonStarsPress3D(std::any_cast<const ButtonObject::WithPointer&>(press).pointer.position);
-    };
-    starRect->SetOnClick(pressed, {}, true);
+    starRect->SetOnClick([this](const std::any& press) { OnButtonStarsPress3D(PressedAt(press)); }, {}, true);
 }
 
 void UIHomeCardUpView::Enter(const ContextPtr& context) {
@@ -116,6 +117,8 @@ void UIHomeCardUpView::SetView() {
     nextLevel->SetText(level < CardItemData::kHighestLevel ? "下一等级：" + ColouredLevelName(level + 1) : "");
     EnableUpgradeButton(*buttonUP, *countEx, item.canUpgrade);
     panel->SetColor(UIUtils::GetCardQualityBGColor(item.conf.Quality));
+    ButtonObject::Get(*stars).SetOnClick([this](const std::any& press) { OnButtonStarsPress(PressedAt(press)); }, {},
+                                         true);
 }
 
 void UIHomeCardUpView::SetPreviewStarDesc(int star) {
@@ -125,14 +128,32 @@ void UIHomeCardUpView::SetPreviewStarDesc(int star) {
     desc->SetText(item.canUpgrade ? MergeDesc(item.conf, AtLevel(1).conf, star) : item.conf.Des(star));
 }
 
+void UIHomeCardUpView::OnButtonStarsPress(Vec2 screenPoint) {
+    const float x = stars->FindInParents<Canvas>()->ScreenToLocal(*stars, screenPoint).x;
+    int star = 0;
+    for (int index = 0; index < stars->ChildCount(); ++index) {
+        const Node& socket = stars->Child(index);
+        if (socket.LocalPosition().x - socket.Size().x / 2 <= x) star = index;
+    }
+    ChooseStar(star);
+}
+
 void UIHomeCardUpView::OnButtonStarsPress3D(Vec2 screenPoint) {
     // The stars themselves are in the box's picture; `starRect` lies over them, and they stand centred in it.
     const Node& area = starRect->Owner();
     const float x = area.FindInParents<Canvas>()->ScreenToLocal(area, screenPoint).x - area.LocalRect().Center().x;
     const int sockets = AtLevel().conf.StarStarStarMaxStar();
     const float along = x / stars->Child(0).Size().x + static_cast<float>(sockets) / 2;
-    const int star = std::max(std::min(static_cast<int>(along), sockets - 1), 0);
+    ChooseStar(std::max(std::min(static_cast<int>(along), sockets - 1), 0));
+}
+
+void UIHomeCardUpView::ChooseStar(int star) {
     if (std::exchange(lastPressedIndex, star) != star) SetPreviewStarDesc(star);
+}
+
+void UIHomeCardUpView::OnButtonStarsPressUp() {
+    lastPressedIndex = 0;
+    SetPreviewStarDesc(0);
 }
 
 void UIHomeCardUpView::CheckPrevNext() {

@@ -24,6 +24,8 @@ public:
     static void Describe(Fields<UIHomeCardUpView>& fields);
 
     void Enter(const ContextPtr& context) override;
+    /// Back to the first star.
+    void OnButtonStarsPressUp();
 
 private:
     UIHomeCardUpContext& Cards() const { return ContextAs<UIHomeCardUpContext>(); }
@@ -35,7 +37,9 @@ private:
     void ShowInBox(BoxComponent& box);
     void SetView();
     void SetPreviewStarDesc(int star);
+    void OnButtonStarsPress(Vec2 screenPoint);
     void OnButtonStarsPress3D(Vec2 screenPoint);
+    void ChooseStar(int star);
     void CheckPrevNext();
     void OnCardChagedClick(int by);
     void OnButtonUPClick();
