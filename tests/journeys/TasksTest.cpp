@@ -65,6 +65,53 @@ TEST_F(Tasks, ADailyTaskAndAMilestoneAreClaimedEvenAfterARefusal) {
     ExpectPursesAgree();
 }
 
+TEST_F(Tasks, AMatchFinishesADailyTaskWhoseClaimReachesAMilestone) {
+    servers.Options().match = {.startingHp = 4};
+    SignUp();
+    servers.UnlockRoomSize(userId, 4);
+    servers.ChangeAccount(userId, [](Account& account) {
+        // One refresh of the store short, and one task short of the first milestone.
+        account.daily.slots[0] = {.id = "1", .progress = 9};
+        account.daily.finished = 4;
+        account.daily.claimedMilestones.clear();
+    });
+    GoHome();
+    EnterMatch();
+    Wait(8);
+    PlayToTheEnd();
+    ASSERT_TRUE(IsRanked());
+    TapThroughToHome();
+    EXPECT_EQ(StoredAccount().daily.slots[0].progress, 10);
+
+    Tap("UIHomeBattleView/Tasks");
+    AwaitShown("Weekly");
+    Wait(1);
+    Shot("challenge-after-match");
+    EXPECT_EQ(TextOf("Weekly/Track/Count"), "4");
+    EXPECT_EQ(TextOf("ItemGroup/WeeklyItem/Progress"), "领 取");
+    Tap("ItemGroup/WeeklyItem");
+    TakeRewards(2);
+    EXPECT_TRUE(StoredAccount().daily.slots[0].claimed);
+    EXPECT_EQ(StoredAccount().daily.finished, 5);
+    EXPECT_EQ(TextOf("Weekly/Track/Count"), "5");
+
+    Tap("Weekly/Claim");
+    TakeRewards(1);
+    EXPECT_EQ(StoredAccount().daily.claimedMilestones, std::set{5});
+
+    const Account before = StoredAccount();
+    Tap("ItemGroup/WeeklyItem/Swap");
+    Tap("UICostPopView/Confirm");
+    Await([&] { return DataMgr::Instance().userInfo()->money == before.gold - 10; });
+    EXPECT_NE(StoredAccount().daily.slots[1].id, before.daily.slots[1].id);
+    ExpectPursesAgree();
+
+    Tap("Tabs/Week4");
+    Wait(0.6);
+    EXPECT_THAT(TextOf("ChapterLocked/Wait"), ::testing::MatchesRegex("在.+后解锁"));
+    EXPECT_GT(StoredAccount().season.start + 3 * Servers::kSecondsPerWeek, clock.UnixMilliseconds() / 1000);
+}
+
 TEST_F(Tasks, ADailyTaskIsSwappedForGold) {
     Open("Tasks");
     const Account before = StoredAccount();

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/GameComponents.h"
+#include "battle/BattleSimulator.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Scenes.h"
 #include "net/socket/SfsMgr.h"
@@ -13,6 +14,11 @@ namespace {
 /// Long enough for the home scene's templates to arrive and its first requests to be answered.
 constexpr double kSettleSeconds = 1.5;
 constexpr double kLongestStepSeconds = 60;
+constexpr double kLongestPhaseSeconds = 90;
+
+BattleSimulator& Match() {
+    return BattleSimulator::Instance();
+}
 
 void ChangeRecord(AssetOverlay& assets, std::string_view archive, const std::string& name,
                   const nlohmann::json& changes) {
@@ -94,6 +100,44 @@ void Journey::EnterMatch() {
     EnterTeamRoom();
     FindMatch();
     ChooseAndLoad();
+}
+
+bool Journey::IsRanked() {
+    return IsShown("UIBattleResultView/Continue");
+}
+
+void Journey::PlayToTheEnd(int turns) {
+    for (int turn = 0; turn < turns && !IsRanked(); ++turn) {
+        if (IsShown("UIEquipmentView/Item")) {
+            Tap("UIEquipmentView/Item");
+            AwaitShown("ReadyPlace/Ready", kLongestPhaseSeconds);
+        }
+        Tap("UIStoreView/Refresh");
+        Tap("UIStoreView/Card1");
+        Await([] { return !Match().MyUser()->CardVos.empty(); });
+        Tap("ReadyPlace/Ready");
+        Await([] { return Match().Status() == R::BattleStatus::Battle; }, kLongestPhaseSeconds);
+        Await([] { return IsRanked() || IsShown("UIEquipmentView/Item") || IsShown("ReadyPlace/Ready"); },
+              kLongestPhaseSeconds);
+        Wait(1);
+    }
+}
+
+void Journey::TapThroughToHome() {
+    constexpr std::array kWaysOn{"UIOpenBoxView/Confirm",       "UIOpenBoxView/Strike",
+                                 "UIHomeLostWinView/GiveUp",    "UIBattleFinishedView/OpenBox",
+                                 "UIBattleFinishedView/Quit",   "UIDuanweiView/Next",
+                                 "UIBattleResultView/Continue", "UIBulletinView/Page"};
+    for (int taps = 0; taps < 30; ++taps) {
+        Wait(3);
+        const auto way = std::ranges::find_if(kWaysOn, [](const char* path) { return IsShown(path); });
+        if (way != kWaysOn.end()) {
+            Tap(*way);
+        } else if (IsShown("UIHomeBattleView/Battle")) {
+            return;
+        }
+    }
+    throw std::runtime_error("The end screens did not lead home");
 }
 
 void Journey::Restart() {
