@@ -58,9 +58,11 @@ TEST_F(Tasks, ADailyTaskAndAMilestoneAreClaimedEvenAfterARefusal) {
     Tap("Weekly/Claim");
     Tap("Weekly/Milestone[0]");
     EXPECT_EQ(TextOf("Weekly/Claim"), "已领取");
+    EXPECT_FALSE(IsShown("Weekly/Prize/Reward/IconOutline"));
     Tap("Weekly/Milestone[2]");
     Wait(0.3);
     Shot("challenge-claimed");
+    EXPECT_TRUE(IsShown("Weekly/Prize/Reward/IconOutline")) << "a chest is outlined";
     EXPECT_EQ(servers.RequestCount("getDailyAmountReward"), 1);
     ExpectPursesAgree();
 }
@@ -212,6 +214,9 @@ TEST_F(Tasks, AFreePassLevelIsClaimedAndThePaidOneAfterBuyingThePass) {
     TakeRewards(1);
     EXPECT_EQ(StoredAccount().season.claimedFreeLevels, std::set{1});
     EXPECT_EQ(servers.RequestCount("getPassReward"), 1) << "level 3 is not reached";
+    EXPECT_TRUE(IsShown(ScrollToRow("UITaskPassedView/List", 5).Child("Paid/IconOutline")));
+    Shot("pass-chests");
+    EXPECT_FALSE(IsShown(ScrollToRow("UITaskPassedView/List", 1).Child("Free/IconOutline")));
     ScrollToRow("UITaskPassedView/List", 0);
     Shot("pass-claimed");
 

@@ -102,6 +102,7 @@ void ItemTask::ShowReward(const MainLineTaskVO& step) {
     const auto* hero = ConfigMgr::Instance().Get<Hero>(conf.reward);
     const Ref<Node> heroFrame = heroIcon->Owner().Parent();
     SetShown(false, {icon, heroFrame});
+    TaskWidgets::OutlineChest(*icon, false);
     lbName->SetText(item ? item->Name() : conf.IsUnlockHero() ? "神秘英雄" : "");
     UIUtils::SetUISprite(iconBg, step.canReceive ? "bg_ml_blue" : "bg_ml_gray");
 

@@ -23,6 +23,26 @@ void TaskWidgets::CoverHomePage(bool covered) {
     RaiseHomeScene(covered);
 }
 
+namespace {
+
+/// The dark copy behind an item's picture that the template may give it: "Icon" has "IconOutline" before it.
+Image* OutlineOf(const Image& icon) {
+    const Ref<Node> outline = icon.Owner().Parent()->Find(icon.Owner().name + "Outline");
+    return outline ? outline->TryGet<Image>() : nullptr;
+}
+
+void FollowIcon(const Image& icon) {
+    constexpr float kOutlineGrowth = 1.08f;
+    Image* outline = OutlineOf(icon);
+    if (!outline || !outline->Owner().IsActive()) return;
+    outline->SetSprite(icon.GetSprite());
+    outline->SetNativeSize();
+    outline->Owner().SetAnchoredPosition(icon.Owner().AnchoredPosition());
+    outline->Owner().SetLocalScale(icon.Owner().LocalScale() * kOutlineGrowth);
+}
+
+}  // namespace
+
 void TaskWidgets::SetGray(Image& image, bool gray) {
     if (gray) return UIUtils::SetUIGray(image);
     image.SetMaterial(nullptr);
@@ -34,7 +54,10 @@ void TaskWidgets::SetAction(Node& button, bool enabled, std::function<void()> ac
 }
 
 void TaskWidgets::SetItemIcon(Image& icon, const Item& item) {
-    const auto resize = icon.Bind([&icon] { icon.SetNativeSize(); });
+    const auto resize = icon.Bind([&icon] {
+        icon.SetNativeSize();
+        FollowIcon(icon);
+    });
     if (const auto bundle = item.IconBundle()) return UIUtils::SetSprite(icon, *bundle, item.Icon(), {}, resize);
     UIUtils::SetUISprite(icon, item.Icon(), {}, resize);
 }
@@ -44,11 +67,18 @@ void TaskWidgets::PlaceItemIcon(Image& icon, const Item& item, Vec2 place, Vec2 
     const bool chest = item.IconBundle().has_value();
     icon.Owner().SetAnchoredPosition(chest ? chestPlace : place);
     icon.Owner().SetLocalScale(chest ? kChestScale : scale);
+    OutlineChest(icon, chest);
+}
+
+void TaskWidgets::OutlineChest(Image& icon, bool chest) {
+    if (Image* outline = OutlineOf(icon)) outline->Owner().SetActive(chest);
+    FollowIcon(icon);
 }
 
 void TaskWidgets::ShowReward(const RewardImages& images, const std::optional<BoxItem>& reward) {
     const Ref<Node> frame = images.card->Owner().Parent();
     SetShown(false, {frame, images.item, images.hero, images.card});
+    OutlineChest(*images.item, false);
     if (!reward) return;
 
     if (const auto* hero = std::get_if<HomeHeroVO>(&*reward); hero && hero->conf()) {

@@ -23,6 +23,8 @@ void SetAction(Node& button, bool enabled, std::function<void()> action);
 void SetItemIcon(Image& icon, const Item& item);
 /// Puts an item's picture at that place and scale; a chest, which is drawn larger, at `chestPlace` and half its size.
 void PlaceItemIcon(Image& icon, const Item& item, Vec2 place, Vec2 chestPlace, float scale = 1);
+/// A chest's picture is outlined: it stands on a dark copy of itself, a little larger.
+void OutlineChest(Image& icon, bool chest);
 
 /// The three images of which one shows a reward. `hero` and `card` share a parent.
 struct RewardImages {
