@@ -78,10 +78,7 @@ TEST_F(Tasks, AMatchFinishesADailyTaskWhoseClaimReachesAMilestone) {
         account.daily.claimedMilestones.clear();
     });
     GoHome();
-    EnterMatch();
-    Wait(8);
-    PlayToTheEnd();
-    ASSERT_TRUE(IsRanked());
+    PlayMatch();
     TapThroughToHome();
     EXPECT_EQ(StoredAccount().daily.slots[0].progress, 10);
 

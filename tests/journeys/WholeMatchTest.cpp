@@ -21,11 +21,7 @@ TEST_P(WholeMatchJourney, IsPlayedByTapsAndFollowedByAnother) {
     servers.UnlockRoomSize(userId, GetParam().roomSize);
     const Servers::Standing before = StoredAccount().standing;
     GoHome();
-    EnterMatch();
-    Wait(8);
-    PlayToTheEnd();
-    ASSERT_TRUE(IsRanked());
-
+    PlayMatch();
     TapThroughToHome();
     const Servers::Standing after = StoredAccount().standing;
     EXPECT_EQ(after.won + after.lost, before.won + before.lost + 1);

@@ -102,12 +102,13 @@ void Journey::EnterMatch() {
     ChooseAndLoad();
 }
 
-bool Journey::IsRanked() {
-    return IsShown("UIBattleResultView/Continue");
-}
-
-void Journey::PlayToTheEnd(int turns) {
-    for (int turn = 0; turn < turns && !IsRanked(); ++turn) {
+void Journey::PlayMatch() {
+    constexpr int kMostTurns = 20;
+    constexpr double kOpeningSeconds = 8;
+    const auto ranked = [] { return IsShown("UIBattleResultView/Continue"); };
+    EnterMatch();
+    Wait(kOpeningSeconds);
+    for (int turn = 0; turn < kMostTurns && !ranked(); ++turn) {
         if (IsShown("UIEquipmentView/Item")) {
             Tap("UIEquipmentView/Item");
             AwaitShown("ReadyPlace/Ready", kLongestPhaseSeconds);
@@ -117,10 +118,11 @@ void Journey::PlayToTheEnd(int turns) {
         Await([] { return !Match().MyUser()->CardVos.empty(); });
         Tap("ReadyPlace/Ready");
         Await([] { return Match().Status() == R::BattleStatus::Battle; }, kLongestPhaseSeconds);
-        Await([] { return IsRanked() || IsShown("UIEquipmentView/Item") || IsShown("ReadyPlace/Ready"); },
+        Await([&] { return ranked() || IsShown("UIEquipmentView/Item") || IsShown("ReadyPlace/Ready"); },
               kLongestPhaseSeconds);
         Wait(1);
     }
+    if (!ranked()) throw std::runtime_error(fmt::format("The match went on for {} turns", kMostTurns));
 }
 
 void Journey::TapThroughToHome() {

@@ -48,11 +48,11 @@ protected:
     void ChooseAndLoad();
     /// All of the above, from the idle page. `servers.Options().match` shapes the match.
     void EnterMatch();
-    /// From the first buying phase, buying a card each turn, until the player is ranked; at most `turns` turns.
-    void PlayToTheEnd(int turns = 20);
+    /// From the idle page, through a match in which the player buys a card each turn, to its result. Throws unless the
+    /// player is ranked within 20 turns.
+    void PlayMatch();
     /// Through whichever end screens the result calls for, to the idle home page.
     void TapThroughToHome();
-    static bool IsRanked();
     /// Quits the client and launches it again on the same device. The servers run on.
     void Restart();
     /// Changes the build's settings for the next launch.
