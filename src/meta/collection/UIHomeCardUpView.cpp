@@ -69,6 +69,7 @@ void UIHomeCardUpView::OnCreate() {
 void UIHomeCardUpView::Enter(const ContextPtr& context) {
     OneShotView::Enter(context);
     ShowControls(true);
+    InitAllLevels(Cards().skillCardVO);
     SetView();
     CheckPrevNext();
     if (const auto box = renderImage->Box()) return ShowInBox(*box);
@@ -97,14 +98,27 @@ std::ptrdiff_t UIHomeCardUpView::ShownIndex() const {
     return std::ranges::find_if(all, isShown) - all.begin();
 }
 
-CardItemData UIHomeCardUpView::AtLevel(int levelsAhead) const {
-    HomeSkillVO record = Cards().skillCardVO;
-    record.level = std::clamp(record.level, 0, CardItemData::kHighestLevel) + levelsAhead;
-    return {*record.conf(), record};
+void UIHomeCardUpView::Exit(const ContextPtr& context) {
+    OneShotView::Exit(context);
+    allLevel.clear();
+    LastItemData.reset();
+}
+
+void UIHomeCardUpView::InitAllLevels(const HomeSkillVO& record) {
+    allLevel.clear();
+    for (int level = 0; level <= CardItemData::kHighestLevel; ++level) {
+        HomeSkillVO atLevel = record;
+        atLevel.level = level;
+        allLevel.emplace_back(*record.conf(), atLevel);
+    }
 }
 
 void UIHomeCardUpView::SetView() {
-    const CardItemData item = AtLevel();
+    SetView(allLevel.at(std::clamp(Cards().skillCardVO.level, 0, CardItemData::kHighestLevel)));
+}
+
+void UIHomeCardUpView::SetView(const CardItemData& item) {
+    LastItemData = item;
     const int level = item.SkillVo.level;
     const int need = LevelUpUtils::GetUpgradeCardStarCostFragment(level);
     UIUtils::SetShadowText(*title, LevelUpUtils::GetCardStarLevelName(level) + "卡套",
@@ -122,10 +136,12 @@ void UIHomeCardUpView::SetView() {
 }
 
 void UIHomeCardUpView::SetPreviewStarDesc(int star) {
-    const CardItemData item = AtLevel();
+    const CardItemData& item = LastItemData.value();
     GameObjectUtils::FillChildren(*stars, item.conf.StarStarStarMaxStar(),
                                   [star](int index, Node& socket) { socket.Child(0).SetActive(star >= index); });
-    desc->SetText(item.canUpgrade ? MergeDesc(item.conf, AtLevel(1).conf, star) : item.conf.Des(star));
+    const auto next = static_cast<std::size_t>(item.SkillVo.level + 1);
+    const bool merged = item.canUpgrade && next < allLevel.size();
+    desc->SetText(merged ? MergeDesc(item.conf, allLevel[next].conf, star) : item.conf.Des(star));
 }
 
 void UIHomeCardUpView::OnButtonStarsPress(Vec2 screenPoint) {
@@ -142,7 +158,7 @@ void UIHomeCardUpView::OnButtonStarsPress3D(Vec2 screenPoint) {
     // The stars themselves are in the box's picture; `starRect` lies over them, and they stand centred in it.
     const Node& area = starRect->Owner();
     const float x = area.FindInParents<Canvas>()->ScreenToLocal(area, screenPoint).x - area.LocalRect().Center().x;
-    const int sockets = AtLevel().conf.StarStarStarMaxStar();
+    const int sockets = LastItemData.value().conf.StarStarStarMaxStar();
     const float along = x / stars->Child(0).Size().x + static_cast<float>(sockets) / 2;
     ChooseStar(std::max(std::min(static_cast<int>(along), sockets - 1), 0));
 }
@@ -166,11 +182,16 @@ void UIHomeCardUpView::OnCardChagedClick(int by) {
     cards.skillCardVO =
         cards.allDatas[std::clamp<std::ptrdiff_t>(ShownIndex() + by, 0, std::ssize(cards.allDatas) - 1)].SkillVo;
     CheckPrevNext();
-    if (renderImage->Box()) {
-        PlayChangeAnimation(*cardItem, Vec3(-15 * by, 0, 30), kCardPlace + Vec3(15 * by, 0, 30), kCardPlace);
-        cardItem->SetLocalEuler(Vec3(0));
-    }
+    CardChagedAnim(by > 0);
+    InitAllLevels(cards.skillCardVO);
     SetView();
+}
+
+void UIHomeCardUpView::CardChagedAnim(bool isNext) {
+    if (!renderImage->Box()) return;
+    const float side = isNext ? 1 : -1;
+    PlayChangeAnimation(*cardItem, Vec3(-15 * side, 0, 30), kCardPlace + Vec3(15 * side, 0, 30), kCardPlace);
+    cardItem->SetLocalEuler(Vec3(0));
 }
 
 void UIHomeCardUpView::OnButtonUPClick() {
@@ -194,7 +215,9 @@ void UIHomeCardUpView::onUpgreadeFinished(const HomeSkillVOPtr& record) {
     }
     if (record->skill_id != cards.skillCardVO.skill_id) return;
     cards.skillCardVO = *record;
-    renderImage->Box() ? PlayUpgrade() : SetView();
+    if (renderImage->Box()) return PlayUpgrade();
+    InitAllLevels(*record);
+    SetView();
 }
 
 void UIHomeCardUpView::PlayUpgrade() {
@@ -206,6 +229,7 @@ void UIHomeCardUpView::PlayUpgrade() {
     ShowControls(false);
     CallLater(kEffectAt, [this] {
         AutoDestroy::After(kEffectSeconds, Instantiate(*upupup, cardItem->Parent()));
+        InitAllLevels(Cards().skillCardVO);
         SetView();
     });
     Tweens::MoveLocal(*cardItem, {0, 0, 50}, kAwaySeconds).OnComplete(Bind([this] {

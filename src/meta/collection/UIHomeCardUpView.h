@@ -24,24 +24,28 @@ public:
     static void Describe(Fields<UIHomeCardUpView>& fields);
 
     void Enter(const ContextPtr& context) override;
+    void Exit(const ContextPtr& context) override;
     /// Back to the first star.
     void OnButtonStarsPressUp();
 
 private:
     UIHomeCardUpContext& Cards() const { return ContextAs<UIHomeCardUpContext>(); }
     std::ptrdiff_t ShownIndex() const;
-    /// The shown card, `levelsAhead` of its record.
-    CardItemData AtLevel(int levelsAhead = 0) const;
 
     void OnCreate() override;
     void ShowInBox(BoxComponent& box);
+    /// The card of that record at each level, 0 to 6.
+    void InitAllLevels(const HomeSkillVO& record);
+    /// Shows the record's own level.
     void SetView();
+    void SetView(const CardItemData& item);
     void SetPreviewStarDesc(int star);
     void OnButtonStarsPress(Vec2 screenPoint);
     void OnButtonStarsPress3D(Vec2 screenPoint);
     void ChooseStar(int star);
     void CheckPrevNext();
     void OnCardChagedClick(int by);
+    void CardChagedAnim(bool isNext);
     void OnButtonUPClick();
     void onUpgreadeFinished(const HomeSkillVOPtr& record);
     void PlayUpgrade();
@@ -54,6 +58,9 @@ private:
     Ref<Slider> sliderCount;
     Ref<BoxHost> renderImage;
 
+    std::vector<CardItemData> allLevel;
+    /// The level shown.
+    std::optional<CardItemData> LastItemData;
     int lastPressedIndex = 0;
 };
 
