@@ -56,9 +56,9 @@ void UIRankingView::OnCreate() {
     btnGotMy->SetOnClick([this] { OnBtnGotMyClick(); });
     btnRelocate->SetOnClick([this] { OnBtnRelocateClick(); });
     ddType->onValueChanged = [this](int index) { OnDdTypeValueChanged(index); };
-    ddProvince->onValueChanged = [this](int index) { ChooseRegion(0, index); };
-    ddCity->onValueChanged = [this](int index) { ChooseRegion(1, index); };
-    ddConty->onValueChanged = [this](int index) { ChooseRegion(2, index); };
+    ddProvince->onValueChanged = [this](int index) { OnDdProvinceValueChanged(index); };
+    ddCity->onValueChanged = [this](int index) { OnDdCityValueChanged(index); };
+    ddConty->onValueChanged = [this](int index) { OnDdContyValueChanged(index); };
     _loopListView->Scroll().onValueChanged = [this](Vec2 position) { OnScrollRectValueChanged(position); };
     _loopListView->Init(0, [this](int index) { return OnGetRenderRankingItem(index); });
 }
@@ -67,8 +67,7 @@ void UIRankingView::Enter(const ContextPtr& context) {
     OneShotView::Enter(context);
     selfRankingItem->Owner().SetActive(false);
     InitAllDistrict();
-    ddType->SetOptions({"全 部", "战 区"});
-    SetRoute({});
+    InitDropdown();
     Dispatch(evtUIHomeBattleView, false);
 }
 
@@ -82,6 +81,11 @@ void UIRankingView::InitAllDistrict() {
     _unknownDistrict.fullname = "未知";
     allDistrictRoot = ConfigMgr::Instance().GetAll<District>();
     allDistrictRoot.push_back(&_unknownDistrict);
+}
+
+void UIRankingView::InitDropdown() {
+    ddType->SetOptions({"全 部", "战 区"});
+    SetRoute({});
 }
 
 void UIRankingView::OnDdTypeValueChanged(int index) {

@@ -29,7 +29,11 @@ private:
 
     // The region.
     void InitAllDistrict();
+    void InitDropdown();
     void OnDdTypeValueChanged(int index);
+    void OnDdProvinceValueChanged(int index) { ChooseRegion(0, index); }
+    void OnDdCityValueChanged(int index) { ChooseRegion(1, index); }
+    void OnDdContyValueChanged(int index) { ChooseRegion(2, index); }
     void ChooseRegion(int level, int index);
     void SetRoute(std::optional<DistrictRoute> route);
     void OnWillLocationChanged();
