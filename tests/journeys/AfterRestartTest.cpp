@@ -1,3 +1,6 @@
+#include "core/config/ConfigMgr.h"
+#include "core/config/LevelUpUtils.h"
+#include "core/config/records/Card.h"
 #include "core/config/records/Item.h"
 #include "net/account/DataMgr.h"
 #include "support/game/Journey.h"
@@ -13,12 +16,14 @@ class AfterRestart : public Journey {
 protected:
     AfterRestart() { servers.Options().sociableBots = false; }
 
-    /// Zhao Yun alone can be upgraded; coupons pay for gold.
+    /// Zhao Yun and the card "c1" alone can be upgraded; coupons pay for gold.
     void GoHomeWithCoupons() {
         SignUp();
         servers.ChangeAccount(userId, [](Account& account) {
-            for (auto& [id, hero] : account.heroes) hero.fragments = 2;
-            account.heroes["h1"] = {.level = 1, .fragments = 7};
+            for (auto* collection : {&account.heroes, &account.cards}) {
+                for (auto& [id, collected] : *collection) collected.fragments = 2;
+            }
+            account.heroes["h1"] = account.cards["c1"] = {.level = 1, .fragments = 7};
             account.props[Item::cashPon] = 72;
         });
         GoHome();
@@ -41,17 +46,21 @@ protected:
         Take(1);
     }
 
-    void OpenZhaoYun() {
-        Tap("HomeUI/Hero");
-        AwaitShown("UIHomeHeroView/Tile");
-        for (const auto& tile : FindAll("UIHomeHeroView/Tile")) {
-            if (TextOf(tile->Child("HeroName")) != "赵云") continue;
+    /// From a collection page, the upgrade screen of the tile whose `label` reads `name`.
+    void OpenTile(const std::string& collection, const std::string& label, const std::string& name) {
+        Tap("HomeUI/" + collection);
+        AwaitShown("UIHome" + collection + "View/Tile");
+        for (const auto& tile : FindAll("UIHome" + collection + "View/Tile")) {
+            if (TextOf(tile->Child(label)) != name) continue;
             ScrollTo(*tile);
             Tap(*tile);
-            return AwaitShown("UIHomeHeroUpView/Fragments");
+            return AwaitShown("UIHome" + collection + "UpView/Fragments");
         }
-        FAIL() << "Zhao Yun is not listed";
+        FAIL() << name << " is not listed";
     }
+
+    void OpenZhaoYun() { OpenTile("Hero", "HeroName", "赵云"); }
+    void OpenFirstCard() { OpenTile("Card", "Name", ConfigMgr::Instance().Get<Card>("c1")->Name()); }
 
     void BackToBattlePage() {
         Tap("HomeUI/Battle");
@@ -78,6 +87,11 @@ protected:
         EXPECT_EQ(TextOf("UIHomeHeroUpView/Fragments"),
                   fmt::format("{}/{}", stored.heroes.at("h1").fragments, stored.heroes.at("h1").level == 1 ? 5 : 20));
         Tap("UIHomeHeroUpView/Back");
+        const Servers::Collected& card = stored.cards.at("c1");
+        OpenFirstCard();
+        EXPECT_EQ(TextOf("UIHomeCardUpView/Fragments"),
+                  fmt::format("{}/{}", card.fragments, LevelUpUtils::GetUpgradeCardStarCostFragment(card.level)));
+        Tap("UIHomeCardUpView/Back");
 
         BackToBattlePage();
         Tap("UIHomeBattleView/Tasks");
@@ -109,6 +123,10 @@ TEST_F(AfterRestart, PurchasesClaimsAndUpgradesAreShownAsTheServersHoldThem) {
     Tap("UIHomeHeroUpView/Upgrade");
     Await([&] { return StoredAccount().heroes.at("h1").level == 2; });
     Tap("UIHomeHeroUpView/Back");
+    OpenFirstCard();
+    Tap("UIHomeCardUpView/Upgrade");
+    Await([&] { return StoredAccount().cards.at("c1").level == 2; });
+    Tap("UIHomeCardUpView/Back");
 
     BackToBattlePage();
     Tap("UIHomeBattleView/Tasks");
@@ -149,6 +167,11 @@ TEST_F(AfterRestart, RefusedRequestsChangeNeitherThePagesNorTheServers) {
     Tap("UIHomeHeroUpView/Upgrade");
     Await([] { return TextOf("ToptipManager") == "升魂失败！"; });
     Tap("UIHomeHeroUpView/Back");
+    OpenFirstCard();
+    servers.RefuseNext("upgradeSkill");
+    Tap("UIHomeCardUpView/Upgrade");
+    Await([] { return TextOf("ToptipManager").find("升级失败！") != std::string::npos; });
+    Tap("UIHomeCardUpView/Back");
 
     BackToBattlePage();
     Tap("UIHomeBattleView/Tasks");
@@ -164,6 +187,7 @@ TEST_F(AfterRestart, RefusedRequestsChangeNeitherThePagesNorTheServers) {
     EXPECT_TRUE(after.shop.purchased.empty());
     EXPECT_FALSE(after.shop.slots[0].bought);
     EXPECT_EQ(after.heroes.at("h1").level, 1);
+    EXPECT_EQ(after.cards.at("c1").level, 1);
     EXPECT_FALSE(after.daily.slots[0].claimed);
     ExpectPagesAgree();
     Restart();
