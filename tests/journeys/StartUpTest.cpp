@@ -134,6 +134,7 @@ TEST_F(StartUp, DamagedContentIsNamedAndTheButtonStaysHidden) {
     const std::pair<const char*, std::function<void()>> faults[] = {
         {"Configs/Network_local", [&] { assets.Remove("Configs/Network_local"); }},
         {"Localized/CN", [&] { assets.Corrupt("Localized/CN"); }},
+        {"Atlas/UI", [&] { assets.Corrupt("Atlas/UI"); }},
         {"Atlas/Helper", [&] { assets.Remove("Atlas/Helper"); }},
         {"sounds", [&] { assets.WriteEntry("Configs", "sounds.bytes", "\x0A\x7F"); }},
         {"Configs", [&] { assets.Corrupt("Configs"); }},
@@ -148,6 +149,18 @@ TEST_F(StartUp, DamagedContentIsNamedAndTheButtonStaysHidden) {
         EXPECT_FALSE(IsShown(kLoginButton)) << name;
     }
     Shot("start_up_failed");
+}
+
+TEST_F(StartUp, ADamagedHomeUiIsNamedAtHome) {
+    assets.Corrupt("Prefabs/UI/HomeUI");
+    LogIn();
+    AwaitShown("UIConfirmView");
+    Wait(0.5);
+    Shot("home_ui_missing");
+    EXPECT_THAT(TextOf("UIConfirmView/Panel/Question/Title"), HasSubstr("Prefabs/UI/HomeUI"));
+    EXPECT_FALSE(Find("HomeUI"));
+    Tap("UIConfirmView/Panel/Buttons/Confirm");
+    Await([] { return !IsShown("UIConfirmView"); });
 }
 
 }  // namespace

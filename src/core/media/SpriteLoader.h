@@ -19,6 +19,8 @@ public:
     /// Reads the index of the atlases; until then every atlas sprite is null.
     void Init(std::function<void()> finished);
     bool HasIndex() const { return !_atlasMaps.empty(); }
+    /// Whether that atlas has been loaded; one that could not be stays absent.
+    bool HasAtlas(std::string_view atlasName) const { return _cacheAtlas.contains(std::string(atlasName)); }
 
     /// A sprite of an atlas. An empty name gives the question mark.
     void Load(std::string atlasName, std::string textureName, Callback loadFinished);

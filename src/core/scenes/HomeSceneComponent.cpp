@@ -2,6 +2,7 @@
 
 #include "core/events/EventMgr.h"
 #include "core/resources/ResourceMgr.h"
+#include "core/scenes/MissingContent.h"
 #include "engine/scene/Template.h"
 #include "guide/GuideMgr.h"
 #include "net/NetworkConfig.h"
@@ -9,6 +10,8 @@
 #include "net/api/APIMgr.h"
 #include "net/login/LoginMgr.h"
 #include "net/socket/SocketMgr.h"
+#include "ui/dialogs/UIConfirmExitContext.h"
+#include "ui/screens/ContextMgr.h"
 
 namespace Yoln {
 
@@ -27,9 +30,15 @@ void HomeSceneComponent::OnStart() {
 }
 
 void HomeSceneComponent::Spawn(std::string_view archive, std::string name, Ref<Node>& kept) {
-    ResourceMgr::Instance().Load<Template>(archive, std::move(name), Bind([&kept](const TemplatePtr& source) {
-                                               if (source) kept = Instantiate(*source);
-                                           }));
+    ResourceMgr::Instance().Load<Template>(
+        archive, std::move(name), Bind([&kept, archive = std::string(archive)](const TemplatePtr& source) {
+            if (source) {
+                kept = Instantiate(*source);
+                return;
+            }
+            Log::Error("The home scene cannot load {}", archive);
+            ContextMgr::Instance().Open<UIConfirmExitContext>(MissingContentText(archive), "", nullptr);
+        }));
 }
 
 void HomeSceneComponent::LogInToLobby() {

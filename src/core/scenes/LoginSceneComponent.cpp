@@ -8,6 +8,7 @@
 #include "core/media/SpriteLoader.h"
 #include "core/resources/ResourceMgr.h"
 #include "core/scenes/ApplicationEntry.h"
+#include "core/scenes/MissingContent.h"
 #include "core/settings/GameConfig.h"
 #include "engine/anim/Tween.h"
 #include "engine/host/Host.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr float kFillSeconds = 0.2f;
 constexpr const char* kFirstRunKey = "first_in";
+/// The atlas of the bars, buttons and placeholders, without which no screen can be drawn.
+constexpr std::string_view kFirstAtlas = "UI";
 
 }  // namespace
 
@@ -91,9 +94,17 @@ void LoginSceneComponent::StartResources() {
     ResourceMgr::Instance().Init(Bind([this](bool ready) {
         Log::Info("Resource ready: {0}", ready);
         if (!ready) return Fail("Manifest");
+        OpenLaterArchives();
         i18n::SetLanguage(ELanguage::CN);
         Progress(0.3f, &LoginSceneComponent::LoadTables);
     }));
+}
+
+void LoginSceneComponent::OpenLaterArchives() {
+    // Not the network configuration: it is what keeps the full bar on screen for a moment.
+    for (const char* archive : {"Configs", "Atlas/Helper", "Atlas/UI", "fonts/font", "fonts/font_c"}) {
+        ResourceMgr::Instance().Load<TextAsset>(archive, {}, {});
+    }
 }
 
 void LoginSceneComponent::LoadTables() {
@@ -109,12 +120,16 @@ void LoginSceneComponent::LoadTables() {
 void LoginSceneComponent::LoadSprites() {
     SpriteLoader::Instance().Init(Bind([this] {
         if (!SpriteLoader::Instance().HasIndex()) return Fail("Atlas/Helper");
+        if (!SpriteLoader::Instance().HasAtlas(kFirstAtlas)) return Fail("Atlas/" + std::string(kFirstAtlas));
         LoadFonts();
     }));
 }
 
 void LoginSceneComponent::LoadFonts() {
-    ResourceMgr::Instance().Load<Font>("fonts/font_c", "font_c", [](const FontPtr&) {});
+    // Nothing waits for this one, but it is named if it cannot be had.
+    ResourceMgr::Instance().Load<Font>("fonts/font_c", "font_c", Bind([this](const FontPtr& font) {
+                                           if (!font) Fail("fonts/font_c");
+                                       }));
     ResourceMgr::Instance().Load<Font>("fonts/font", "font", Bind([this](FontPtr font) {
                                            if (!font) return Fail("fonts/font");
                                            m_text->SetFont(std::move(font));
@@ -138,6 +153,8 @@ void LoginSceneComponent::LoadNetwork() {
 }
 
 void LoginSceneComponent::ReadyToLogIn() {
+    if (!_missing.empty()) return;
+    Log::Info("Ready to log in");
     Tweens::Kill(m_progress);
     m_progress->SetFillAmount(0);
     m_tipsGroup->SetActive(false);
@@ -151,10 +168,12 @@ void LoginSceneComponent::ReadyToLogIn() {
     APIMgr::Instance().Dc("ready_login");
 }
 
-void LoginSceneComponent::Fail(std::string_view what) {
+void LoginSceneComponent::Fail(std::string what) {
     Log::Error("Start-up cannot load {}", what);
-    // A fixed text: the language table may be what is missing.
-    m_failure->SetLiteral(fmt::format("资源加载失败，请重新安装游戏\n{}", what));
+    _missing.push_back(std::move(what));
+    _buttonCanClick = false;
+    m_loginObj->SetActive(false);
+    m_failure->SetLiteral(MissingContentText(fmt::format("{}", fmt::join(_missing, ", "))));
     m_failure->Owner().Parent()->SetActive(true);
 }
 

@@ -24,12 +24,15 @@ private:
 
     // The steps, in order.
     void StartResources();
+    /// Opens the archives of the steps below while the bar fills, so that each step finds its archive ready.
+    void OpenLaterArchives();
     void LoadTables();
     void LoadSprites();
     void LoadFonts();
     void LoadNetwork();
     void ReadyToLogIn();
-    void Fail(std::string_view what);
+    /// Names what cannot be loaded, with all that could not before, and keeps the button hidden.
+    void Fail(std::string what);
 
     void LoginButtonOnClick();
     void LoginFailed();
@@ -53,6 +56,7 @@ private:
     bool _buttonCanClick = false;
     bool _loginButtonClicked = false;
     int _tablesReported = 0;
+    std::vector<std::string> _missing;
     glm::ivec2 _fittedScreen{0};
 };
 
