@@ -1,6 +1,7 @@
 #include "core/config/ConfigMgr.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/resources/ResourceMgr.h"
 #include "engine/assets/Assets.h"
@@ -29,6 +30,10 @@ const IConfigSerializable* ConfigMgr::Get(std::type_index type, std::string_view
     const ConfigList& rows = Rows(type);
     const auto row = std::ranges::find(rows, id, &IConfigSerializable::Id);
     return row == rows.end() ? nullptr : row->get();
+}
+
+void ConfigMgr::LoadXML(const IIConfigXMLConst&) {
+    throw std::logic_error("canot call without editor");
 }
 
 const ConfigList& ConfigMgr::Rows(std::type_index type) const {

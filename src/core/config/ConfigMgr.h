@@ -59,6 +59,15 @@ public:
         return all;
     }
 
+    // The authoring tools' operations, which need the editor: reading a table's XML form fails, the others do nothing.
+    [[noreturn]] static void LoadXML(const IIConfigXMLConst& table);
+    static void SaveXml(const IIConfigXMLConst&) {}
+    static void SaveExtractText() {}
+    template <ConfigRow T>
+    static std::string Convert(const IIConfigXMLConst&) {
+        return {};
+    }
+
 private:
     const ConfigList& Rows(std::type_index type) const;
 

@@ -35,9 +35,14 @@ public:
     virtual ~IIConfigXMLConst() = default;
 
     virtual std::type_index GetConfigType() const = 0;
+    /// The file's form: `PBConfigList` of the records.
+    virtual std::type_index GetPbListType() const = 0;
 
     /// The records that a table file holds, in file order; nothing when it cannot be decoded.
     virtual std::optional<ConfigList> DataList(std::string_view bytes) const = 0;
+
+    /// Gathers the table's texts for translation: a step of the authoring tools, which does nothing here.
+    virtual void ExtractText() {}
 
     const std::string& ClassName() const { return _className; }
     const std::string& GetCustomXmlFileName() const { return CurrentFileName; }
@@ -62,6 +67,7 @@ public:
     using IIConfigXMLConst::IIConfigXMLConst;
 
     std::type_index GetConfigType() const override { return typeid(T); }
+    std::type_index GetPbListType() const override { return typeid(PBConfigList<T>); }
 
     std::optional<ConfigList> DataList(std::string_view bytes) const override {
         auto file = ProtoBufUtil::Deserialize<PBConfigList<T>>(bytes);

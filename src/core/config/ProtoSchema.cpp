@@ -9,9 +9,6 @@
 namespace Yoln::Proto {
 namespace {
 
-// Records can hold their own kind, so a file could otherwise exhaust the stack.
-constexpr int kMaxDepth = 32;
-
 const ProtoValue& Expect(const ProtoValue& value, ProtoValue::Kind kind) {
     if (value.kind != kind) throw std::runtime_error(fmt::format("field {} has the wrong wire type", value.tag));
     return value;

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace pugi {
+class xml_node;
+}
+
 namespace Yoln {
 
 /// One field of a Protocol Buffers message as it lies on the wire.
@@ -29,6 +33,8 @@ struct ProtoField {
     std::uint32_t tag;
     std::function<void(T&, const ProtoValue&)> read;
     std::function<void(const T&, std::string&)> write;
+    std::function<void(T&, const pugi::xml_node&)> readXml;
+    std::function<void(const T&, pugi::xml_node&)> writeXml;
 };
 
 /// The wire form of `T`, declared once for reading and writing. Every field is optional: an absent one keeps the value
@@ -50,6 +56,9 @@ concept ProtoMessage = requires {
 
 /// The steps behind a schema. Readers throw when the bytes are malformed or of the wrong wire type.
 namespace Proto {
+
+/// Records can hold their own kind, so a file could otherwise exhaust the stack.
+constexpr int kMaxDepth = 32;
 
 void ForEachField(std::string_view message, int depth, const std::function<void(const ProtoValue&)>& visit);
 std::string_view BytesOf(const ProtoValue& value);
@@ -108,11 +117,67 @@ void Write(std::string& out, std::uint32_t tag, const std::vector<T>& values) {
 
 }  // namespace Proto
 
+/// The same fields in the tables' authoring form: each a `field` element that carries its tag, holding a value as text
+/// or a nested record's fields. Readers throw when an element cannot be read.
+namespace Xml {
+
+void ForEachField(const pugi::xml_node& message,
+                  const std::function<void(std::uint32_t, const pugi::xml_node&)>& visit);
+void AddField(pugi::xml_node& message, std::uint32_t tag, const std::function<void(pugi::xml_node&)>& fill);
+
+void Read(const pugi::xml_node& field, std::string& into);
+void Read(const pugi::xml_node& field, std::int32_t& into);
+void Read(const pugi::xml_node& field, bool& into);
+void Read(const pugi::xml_node& field, float& into);
+
+void Write(pugi::xml_node& message, std::uint32_t tag, const std::string& value);
+void Write(pugi::xml_node& message, std::uint32_t tag, std::int32_t value);
+void Write(pugi::xml_node& message, std::uint32_t tag, bool value);
+void Write(pugi::xml_node& message, std::uint32_t tag, float value);
+
+template <ProtoMessage T>
+void Decode(const pugi::xml_node& message, T& into) {
+    ForEachField(message, [&into](std::uint32_t tag, const pugi::xml_node& field) {
+        for (const ProtoField<T>& known : Proto::SchemaOf<T>().fields) {
+            if (known.tag == tag) return known.readXml(into, field);
+        }
+    });
+}
+
+template <ProtoMessage T>
+void Encode(const T& value, pugi::xml_node& message) {
+    for (const ProtoField<T>& field : Proto::SchemaOf<T>().fields) field.writeXml(value, message);
+}
+
+template <ProtoMessage T>
+void Read(const pugi::xml_node& field, T& into) {
+    Decode(field, into);
+}
+
+template <class T>
+void Read(const pugi::xml_node& field, std::vector<T>& into) {
+    Read(field, into.emplace_back());
+}
+
+template <ProtoMessage T>
+void Write(pugi::xml_node& message, std::uint32_t tag, const T& value) {
+    AddField(message, tag, [&value](pugi::xml_node& field) { Encode(value, field); });
+}
+
+template <class T>
+void Write(pugi::xml_node& message, std::uint32_t tag, const std::vector<T>& values) {
+    for (const T& value : values) Write(message, tag, value);
+}
+
+}  // namespace Xml
+
 template <class T>
 template <class Member, class Owner>
 ProtoField<T>::ProtoField(std::uint32_t tag, Member Owner::*member)
     : tag(tag),
       read([member](T& record, const ProtoValue& value) { Proto::Read(value, record.*member); }),
-      write([tag, member](const T& record, std::string& out) { Proto::Write(out, tag, record.*member); }) {}
+      write([tag, member](const T& record, std::string& out) { Proto::Write(out, tag, record.*member); }),
+      readXml([member](T& record, const pugi::xml_node& field) { Xml::Read(field, record.*member); }),
+      writeXml([tag, member](const T& record, pugi::xml_node& message) { Xml::Write(message, tag, record.*member); }) {}
 
 }  // namespace Yoln
