@@ -68,6 +68,8 @@ TEST_F(StartUp, ADoubleTapLogsInOnce) {
     TapAt(button);
     Await([] { return Scenes::CurrentName() == "HomeScene"; });
     Wait(1);
+    DismissNotices();
+    Await(MusicPlays);
     EXPECT_EQ(servers.RequestCount("login1"), 1);
     EXPECT_EQ(LoginMgr::Instance().UserId(), userId);
     EXPECT_EQ(Time::TargetFrameRate(), 30);
@@ -101,18 +103,19 @@ TEST_F(StartUp, ComingHomeAgainLeavesOneToastManager) {
 }
 
 TEST_F(StartUp, MusicFollowsTheWindowAndTheStoredSwitch) {
-    LogIn();
-    SoundManager::Instance().PlayMusic("bgm");
+    GoHome();
     Await(MusicPlays);
+    SoundManager::Instance().PlaySound("box_open");
+    Await([] { return SoundManager::Instance().soundSource->IsPlaying(); });
     NotifyPaused(true);
     EXPECT_FALSE(MusicPlays());
+    EXPECT_FALSE(SoundManager::Instance().soundSource->IsPlaying());
     NotifyPaused(false);
-    EXPECT_TRUE(MusicPlays());
+    Await(MusicPlays);
 
     SoundManager::Instance().SetMusicEnabled(false);
     Restart();
-    LogIn();
-    SoundManager::Instance().PlayMusic("bgm");
+    GoHome();
     Wait(1);
     EXPECT_FALSE(MusicPlays());
     SoundManager::Instance().SetMusicEnabled(true);
