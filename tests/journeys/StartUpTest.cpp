@@ -1,3 +1,5 @@
+#include "core/config/ConfigMgr.h"
+#include "core/config/records/Hero.h"
 #include "core/media/SpriteLoader.h"
 #include "core/notices/BulletinMgr.h"
 #include "core/scenes/SceneMgr.h"
@@ -120,6 +122,41 @@ TEST_F(StartUp, MusicFollowsTheWindowAndTheStoredSwitch) {
     EXPECT_FALSE(MusicPlays());
     SoundManager::Instance().SetMusicEnabled(true);
     Await(MusicPlays);
+}
+
+TEST_F(StartUp, OnlyThePortraitOfAHeroAboveTwoStarsMoves) {
+    SignUp();
+    // Three heroes, all of which are offered.
+    const std::map<std::string, int> levels = {{"h1", 3}, {"h6", 2}, {"h7", 4}};
+    servers.ChangeAccount(userId, [&](Servers::Account& account) {
+        for (auto& [id, collected] : account.heroes) collected.level = levels.contains(id) ? levels.at(id) : 0;
+    });
+    GoHome();
+    EnterTeamRoom();
+    FindMatch();
+    const auto frames = [] {
+        std::vector<std::string> names;
+        for (const auto& video : FindAll("UIHomeBattleView/Heroes/Hero/Mask/Video")) {
+            names.push_back(video->Get<Image>().GetSprite()->name);
+        }
+        return names;
+    };
+    Wait(1);
+    const std::vector<std::string> before = frames();
+    Wait(0.4);
+    const std::vector<std::string> after = frames();
+    ASSERT_EQ(before.size(), after.size());
+    std::set<bool> kinds;
+    for (std::size_t item = 0; item < before.size(); ++item) {
+        const std::string icon = before[item].substr(0, before[item].size() - 4);
+        const Hero* hero = ConfigMgr::Instance().Find<Hero>([&](const Hero& row) { return row.Icon == icon; });
+        ASSERT_TRUE(hero) << before[item];
+        const bool moves = levels.at(hero->id) > 2;
+        EXPECT_EQ(before[item] != after[item], moves) << hero->id;
+        kinds.insert(moves);
+    }
+    EXPECT_EQ(kinds.size(), 2u);
+    Shot("hero_choice");
 }
 
 TEST_F(StartUp, NoticesAndPicturesComeFromTheContentServerOnly) {
