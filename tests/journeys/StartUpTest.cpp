@@ -97,11 +97,19 @@ TEST_F(StartUp, ANewcomerJoinsTheLobbyWithoutTheHomeUi) {
 }
 
 TEST_F(StartUp, ComingHomeAgainLeavesOneToastManager) {
-    LogIn();
+    GoHome();
     SceneMgr::Instance().Switch2HomeScene();
     Wait(2);
     EXPECT_EQ(Scenes::FindAll<ToptipManager>().size(), 1u);
     EXPECT_EQ(FindAll("HomeUI").size(), 1u);
+    const Ref<Toptip> toast = ToptipManager::AddMessage("你好");
+    Wait(0.5);
+    ASSERT_TRUE(toast);
+    EXPECT_TRUE(IsShown(toast->Owner()));
+    DismissNotices();
+    Tap("HomeUI/Settings");
+    AwaitShown("UISettingView");
+    EXPECT_EQ(FindAll("UISettingView").size(), 1u);
 }
 
 TEST_F(StartUp, MusicFollowsTheWindowAndTheStoredSwitch) {
