@@ -11,7 +11,7 @@ struct UserDetailReply;
 class HomeSceneComponent final : public Component {
     void OnCreate() override;
     void OnStart() override;
-    /// Loads a template and keeps a copy of it in `kept`.
+    /// Loads a template and keeps a copy of it in `kept`; one that cannot be loaded is named to the player.
     void Spawn(std::string_view archive, std::string name, Ref<Node>& kept);
 
     // A newcomer's way to the tutorial, in order.
