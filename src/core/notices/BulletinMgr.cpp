@@ -24,11 +24,14 @@ BulletinMgr::Notices BulletinMgr::ParseCurrent(std::string_view body) {
         Log::Error("The notices file is not a JSON array");
         return std::nullopt;
     }
+    // One reading of the clock, so that notices sharing a bound agree.
+    const DateTime now = TimeHelper::LocalNow();
+    const int build = GameConfig::Instance().BuildNumber();
     std::vector<BulletinVo> current;
     for (std::size_t i = 0; i < file.size(); ++i) {
         auto notice = BulletinVo::ParseFromJson(file[i]);
         if (!notice) Log::Error("Skipping the malformed notice at index {}", i);
-        if (notice && notice->IsCurrent(GameConfig::Instance().BuildNumber())) current.push_back(std::move(*notice));
+        if (notice && notice->IsCurrent(build, now)) current.push_back(std::move(*notice));
     }
     return current;
 }

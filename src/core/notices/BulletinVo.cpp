@@ -31,8 +31,7 @@ std::optional<BulletinVo> BulletinVo::ParseFromJson(const nlohmann::ordered_json
     return complete && readable ? std::optional(std::move(notice)) : std::nullopt;
 }
 
-bool BulletinVo::IsCurrent(int buildCode) const {
-    const DateTime now = TimeHelper::LocalNow();
+bool BulletinVo::IsCurrent(int buildCode, DateTime now) const {
     const auto start = TimeHelper::ParseDateTime(StartTime);
     const auto end = TimeHelper::ParseDateTime(EndTime);
     return Code >= buildCode && start && end && *start <= now && now <= *end;

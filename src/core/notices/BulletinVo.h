@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/util/TimeHelper.h"
+
 namespace Yoln {
 
 /// One notice from the operators.
@@ -11,8 +13,8 @@ struct BulletinVo {
     /// Nothing when a member is missing or unreadable.
     static std::optional<BulletinVo> ParseFromJson(const nlohmann::ordered_json& element);
 
-    /// Whether it applies to that build at this moment of the device's clock.
-    bool IsCurrent(int buildCode) const;
+    /// Whether it applies to that build at `now`, a reading of the device's local clock.
+    bool IsCurrent(int buildCode, DateTime now) const;
 
     std::string StartTime;
     std::string EndTime;
