@@ -254,6 +254,7 @@ TEST_F(Lobby, ARestartRejoinsTheMatchBehindTheGreyBanner) {
     AwaitShown("UIHomeBattleView/RejoinBanner");
     Wait(2);
     Shot("rejoin");
+    EXPECT_FALSE(IsShown("UIHomeBattleView/ConfirmHero"));
     Await([] { return !Find("HomeUI"); }, 60);
     EXPECT_EQ(Scenes::CurrentName(), "BattleScene");
     EXPECT_TRUE(BattleSimulator::Instance().QueryHeroByUserId(userId));

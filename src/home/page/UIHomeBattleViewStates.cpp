@@ -4,6 +4,7 @@
 #include "core/events/EventMgr.h"
 #include "core/localize/UIText.h"
 #include "core/localize/i18n.h"
+#include "core/media/SpriteLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "guide/GuideMgr.h"
@@ -28,6 +29,13 @@ constexpr float kPanelFadeSeconds = 0.5f;
 constexpr float kRise = 200;
 constexpr float kIdleBlockY = 50;
 constexpr const char* kBountyScene = "2";
+
+/// Unlike the `UIUtils` setters, this leaves the image hidden or shown: the states alone decide what the page shows.
+SpriteLoader::Callback PutInto(Ref<Image> image) {
+    return [image](const SpritePtr& sprite) {
+        if (image && sprite) image->SetSprite(sprite);
+    };
+}
 
 CanvasGroup& GroupOf(Widget widget) {
     return widget->GetOrAdd<CanvasGroup>();
@@ -209,7 +217,7 @@ void UIHomeBattleView::KillAllTweens() {
 }
 
 void UIHomeBattleView::EnableButtonObject(ButtonObject& button, bool enable) {
-    UIUtils::SetUISprite(button.TargetImage, enable ? "yellow-btn" : "hui-btn");
+    SpriteLoader::Instance().Load("UI", enable ? "yellow-btn" : "hui-btn", PutInto(button.TargetImage));
     if (const Ref<Node> pattern = button.Owner().Find("huawen")) {
         for (const auto& image : pattern->FindAllInChildren<Image>()) {
             image->SetColor(Color::FromRgba(enable ? 0xFFFFFF28 : 0xFFFFFF14));
