@@ -61,6 +61,7 @@ TEST_F(Lobby, TheHomePageShowsTheAccountOnceTheNoticesAreRead) {
                 AnyOf("当前为测试版本，并不代表最终品质", "若在游戏中遇到问题可联系客服告诉我们",
                       "非付费删档测试，每日可领取代金券"));
     EXPECT_TRUE(IsShown("UIHomeBattleView/Mail/Dot"));
+    EXPECT_FALSE(IsShown("UIHomeBattleView/Scene/Picture"));
     Tap("UIHomeBattleView/Social");
     Tap("UIShowQQGroupView/Close");
 
@@ -255,6 +256,7 @@ TEST_F(Lobby, ARestartRejoinsTheMatchBehindTheGreyBanner) {
     Wait(2);
     Shot("rejoin");
     EXPECT_FALSE(IsShown("UIHomeBattleView/ConfirmHero"));
+    EXPECT_FALSE(IsShown("UIHomeBattleView/Scene/Picture"));
     Await([] { return !Find("HomeUI"); }, 60);
     EXPECT_EQ(Scenes::CurrentName(), "BattleScene");
     EXPECT_TRUE(BattleSimulator::Instance().QueryHeroByUserId(userId));

@@ -113,7 +113,7 @@ void UIHomeBattleView::SetSceneLabel() {
                                          : DataMgr::Instance().userInfo()->CurrentScene();
     SetShown(false, {sceneImage});
     if (!record) return;
-    UIUtils::SetSprite(sceneImage, "Textures/SceneMini/" + record->Prefab, record->Prefab);
+    SpriteLoader::Instance().LoadSprite("Textures/SceneMini/" + record->Prefab, record->Prefab, PutInto(sceneImage));
     if (isBountyRoom()) return sceneName->SetText("", "赏金对决");
     sceneName->SetText(record->NameKey(), record->Name());
 }
