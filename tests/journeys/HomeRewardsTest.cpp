@@ -67,6 +67,27 @@ TEST_F(HomeRewards, AWaitingChestTakesATapForEachLightningAndOneToOpen) {
     EXPECT_FALSE(IsShown("UIOpenBoxView"));
 }
 
+TEST_F(HomeRewards, StrikesPlayWhileTheContentsAreMissingButAnEmptyChestIsNotOpened) {
+    servers.RefuseNext("openBox");
+    LogInWith([](Account& account) { account.standing.lightning = 4; });
+    const int before = StoredFragments();
+    AwaitShown("UIOpenBoxView/Strike");
+    Wait(1);
+    for (int left = 5; left > 0; --left) {
+        EXPECT_EQ(TextOf("UIOpenBoxView/Strike/Tip"), fmt::format("可对宝箱升级{}次", left));
+        Strike();
+    }
+    // The tap that would open asks for the contents again.
+    Strike();
+    EXPECT_FALSE(IsShown("UIOpenBoxView/Confirm"));
+    EXPECT_EQ(servers.RequestCount("openBox"), 2);
+    for (int taps = 0; taps < 10 && !IsShown("UIOpenBoxView/Confirm"); ++taps) Strike();
+    AwaitShown("UIOpenBoxView/Confirm");
+    Tap("UIOpenBoxView/Confirm");
+    Await([&] { return StoredAccount().chest.contents.empty(); });
+    EXPECT_GT(StoredFragments(), before);
+}
+
 TEST_F(HomeRewards, ABrokenStreakIsKeptForGoldOrGivenUp) {
     LogInWith(Broken(5));
     const auto gold = StoredAccount().gold;

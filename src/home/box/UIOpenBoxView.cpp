@@ -231,8 +231,8 @@ void UIOpenBoxView::ImageButtonOnClick() {
     if (!box || clickCount >= kOpened || Time::Now() - clickTime < kTapInterval) return;
     clickTime = Time::Now();
     const int total = CountLightnings().total;
-    // The contents have not come: ask again instead of opening an empty chest.
-    if (!Chest().HaveItemInBox()) return RequestContents();
+    // Strikes play while the contents are on their way, but an empty chest is not opened: it asks again instead.
+    if (clickCount >= total && !Chest().HaveItemInBox()) return RequestContents();
 
     if (++clickCount > total) {
         CancelCalls(kDrawCall);
