@@ -88,6 +88,25 @@ TEST_F(HomeRewards, StrikesPlayWhileTheContentsAreMissingButAnEmptyChestIsNotOpe
     EXPECT_GT(StoredFragments(), before);
 }
 
+TEST_F(HomeRewards, AnOpenedChestRevealsNothingWhileNewLightningsWait) {
+    // A match won after the chest was opened and before it was confirmed.
+    LogInWith([](Account& account) {
+        account.standing.lightning = 2;
+        account.chest.contents = "h1:10,I3:100|q,a2";
+    });
+    AwaitShown("UIOpenBoxView/Strike");
+    Wait(1);
+    const auto shownItems = [] {
+        return std::ranges::count_if(FindAll("UIOpenBoxView/Items/Item"),
+                                     [](const auto& item) { return IsShown(*item); });
+    };
+    EXPECT_EQ(shownItems(), 0);
+    Strike();
+    EXPECT_EQ(shownItems(), 0);
+    EXPECT_EQ(TextOf("UIOpenBoxView/Tips/Hero"), "3次UP必中英雄碎片");
+    EXPECT_EQ(servers.RequestCount("openBox"), 0);
+}
+
 TEST_F(HomeRewards, ABrokenStreakIsKeptForGoldOrGivenUp) {
     LogInWith(Broken(5));
     const auto gold = StoredAccount().gold;

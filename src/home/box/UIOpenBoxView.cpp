@@ -209,7 +209,10 @@ void UIOpenBoxView::UpdateTip(int lightTotal) {
 }
 
 void UIOpenBoxView::UpdateItems() {
-    const Draws& draws = Chest().boxDraws;
+    // Until the server has turned the own chest's lightnings into draws, the draws that it holds are not being struck.
+    static const Draws none;
+    const bool struck = IsReward() || DataMgr::Instance().battleInfo->lightning == 0;
+    const Draws& draws = struck ? Chest().boxDraws : none;
     const auto hidden = draws.begin() + std::min<std::ptrdiff_t>(clickCount, std::ssize(draws));
     std::int64_t multiplier = 1;
     for (const std::string& draw : std::ranges::subrange(draws.begin(), hidden)) {
