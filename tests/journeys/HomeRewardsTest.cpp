@@ -67,6 +67,14 @@ TEST_F(HomeRewards, AWaitingChestTakesATapForEachLightningAndOneToOpen) {
     EXPECT_FALSE(IsShown("UIOpenBoxView"));
 }
 
+TEST_F(HomeRewards, TheChestsStageIsHiddenUntilTheBoxHasLoaded) {
+    assets.Remove("Prefabs/UI/Components/Box");
+    LogInWith([](Account& account) { account.standing.lightning = 4; });
+    Await([] { return Find("UIOpenBoxView/Stage") != nullptr; });
+    Wait(1);
+    EXPECT_EQ(Find("UIOpenBoxView/Stage")->LocalScale(), Vec3(0));
+}
+
 TEST_F(HomeRewards, StrikesPlayWhileTheContentsAreMissingButAnEmptyChestIsNotOpened) {
     servers.RefuseNext("openBox");
     LogInWith([](Account& account) { account.standing.lightning = 4; });

@@ -65,6 +65,8 @@ void UIOpenBoxView::Describe(Fields<UIOpenBoxView>& fields) {
 }
 
 void UIOpenBoxView::OnCreate() {
+    // Hidden until the box has loaded.
+    m_rawImage->Owner().SetLocalScale(0);
     _titlePosition = title->Owner().AnchoredPosition();
     for (const auto& button : {m_imageButton, btnObject}) button->SetOnClick([this] { ImageButtonOnClick(); });
     btnObject->SetOnPress([this](Node&) { ImageButtonOnClick(); });
