@@ -1,5 +1,6 @@
 #include "battle/BattleSimulator.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "home/page/UIHomeBattleView.h"
 #include "net/account/DataMgr.h"
 #include "net/login/LoginMgr.h"
@@ -62,6 +63,7 @@ TEST_F(Lobby, TheHomePageShowsTheAccountOnceTheNoticesAreRead) {
                       "非付费删档测试，每日可领取代金券"));
     EXPECT_TRUE(IsShown("UIHomeBattleView/Mail/Dot"));
     EXPECT_FALSE(IsShown("UIHomeBattleView/Scene/Picture"));
+    EXPECT_EQ(Find("HomeUI/Canvas/Backdrop")->Get<RawImage>().GetColor(), Color::White());
     Tap("UIHomeBattleView/Social");
     Tap("UIShowQQGroupView/Close");
 
@@ -85,6 +87,12 @@ TEST_F(Lobby, TheHomePageShowsTheAccountOnceTheNoticesAreRead) {
     }
     AwaitShown("HomeUI/Gold");
     EnterTeamRoom();
+}
+
+TEST_F(Lobby, TheBackdropIsGreenUntilTheForestHasLoaded) {
+    assets.Remove("Prefabs/Scenes/senlin_ui");
+    GoHome();
+    EXPECT_EQ(Find("HomeUI/Canvas/Backdrop")->Get<RawImage>().GetColor(), Color::FromRgba(0x3D7951FF));
 }
 
 TEST_F(Lobby, AFailedAccountRequestIsTriedAgain) {
@@ -257,6 +265,7 @@ TEST_F(Lobby, ARestartRejoinsTheMatchBehindTheGreyBanner) {
     Shot("rejoin");
     EXPECT_FALSE(IsShown("UIHomeBattleView/ConfirmHero"));
     EXPECT_FALSE(IsShown("UIHomeBattleView/Scene/Picture"));
+    EXPECT_EQ(Find("HomeUI/Canvas/Backdrop")->Get<RawImage>().GetColor(), Color::White());
     Await([] { return !Find("HomeUI"); }, 60);
     EXPECT_EQ(Scenes::CurrentName(), "BattleScene");
     EXPECT_TRUE(BattleSimulator::Instance().QueryHeroByUserId(userId));

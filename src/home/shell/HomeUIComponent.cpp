@@ -46,6 +46,8 @@ void HomeUIComponent::OnCreate() {
 }
 
 void HomeUIComponent::OnStart() {
+    // A raw image without a texture draws nothing, so the camera's background shows the colour meanwhile.
+    backupImage->SetColor(kWhileLoading);
     camera->background = kWhileLoading;
     ButtonObject::Get(userInfo->Owner()).SetOnClick([] { ContextMgr::Instance().Open<UIUserInfoContext>(); });
     ResourceMgr::Instance().Load<Template>(kBackdropArchive, "senlin_ui",
@@ -68,6 +70,7 @@ void HomeUIComponent::Update() {
     _renderTexture = RenderTexture::Create(size, true);
     _currentBackground->Get<Camera>("Camera").targetTexture = _renderTexture;
     backupImage->SetTexture(_renderTexture);
+    backupImage->SetColor(Color::White());
 }
 
 void HomeUIComponent::OnDestroy() {
