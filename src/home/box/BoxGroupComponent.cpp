@@ -34,7 +34,7 @@ void BoxGroupComponent::ShowBoxDown() {
 }
 
 void BoxGroupComponent::DownFinishedEvent() {
-    SetBoxState(*m_animator, "");
+    for (const char* parameter : {"down", "hit", "open"}) m_animator->SetBool(parameter, false);
 }
 
 void BoxGroupComponent::PlayEffect(Ref<Node> prefab) {
