@@ -239,6 +239,7 @@ TEST_F(Lobby, TheHeroChoiceAndTheVoteLeadIntoTheBattle) {
     Tap("UIHomeBattleView/Modes/Mode[1]");
     Wait(0.5);
     Shot("vote");
+    EXPECT_FALSE(IsShown("UIHomeBattleView/Modes/vote_tip"));
     Tap("UIHomeBattleView/Modes/Vote");
     Await([] { return !TextOf("UIHomeBattleView/Winner").empty(); }, 60);
     EXPECT_THAT(TextOf("UIHomeBattleView/Winner"), HasSubstr("中签"));
@@ -248,6 +249,19 @@ TEST_F(Lobby, TheHeroChoiceAndTheVoteLeadIntoTheBattle) {
     Await([] { return !Find("HomeUI") && !Find("UIHomeBattleView"); });
     EXPECT_EQ(Scenes::CurrentName(), "BattleScene");
     EXPECT_EQ(BattleSimulator::Instance().MyUser()->heroVo->ConfigId, chosen);
+}
+
+TEST_F(Lobby, APlayerWhoPicksNoModeKeepsTheTipBesideTheDrawnWinner) {
+    GoHome();
+    EnterTeamRoom();
+    FindMatch();
+    Tap("UIHomeBattleView/Heroes/Hero[1]");
+    Tap("UIHomeBattleView/ConfirmHero");
+    AwaitShown("UIHomeBattleView/Modes/Mode", 60);
+    EXPECT_TRUE(IsShown("UIHomeBattleView/Modes/vote_tip"));
+    Await([] { return !TextOf("UIHomeBattleView/Winner").empty(); }, 60);
+    Shot("vote-drawn");
+    EXPECT_TRUE(IsShown("UIHomeBattleView/Modes/vote_tip"));
 }
 
 TEST_F(Lobby, ARestartRejoinsTheMatchBehindTheGreyBanner) {

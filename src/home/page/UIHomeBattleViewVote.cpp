@@ -86,7 +86,7 @@ void UIHomeBattleView::SetVoteModeLayout() {
     SetShown(true, {modeLayout});
     const auto fill = [this](int index, Node& item) { FillModeItem(item, index); };
     GameObjectUtils::FillChildren(*modeLayout, static_cast<int>(_listMode.size()), fill, kFirstModeChild);
-    modeLayout->Child("vote_tip").SetActive(mySelectMode < 0 && !winner);
+    modeLayout->Child("vote_tip").SetActive(mySelectMode < 0);
     textVote->SetText(winner ? WinnerLine(*winner) : "");
     SetShown(!winner, {btnVote});
 }
