@@ -103,9 +103,12 @@ void BoxComponent::ShowResult3D(int count, const GetItemObj& getItemObj, const P
     BeginResult();
     for (int index = 0; index < count; ++index) {
         Node& card = getItemObj(index);
-        auto& canvas = card.GetOrAdd<Canvas>();
-        canvas.renderMode = Canvas::RenderMode::World;
-        canvas.worldCamera = m_camera;
+        Canvas* canvas = card.TryGet<Canvas>();
+        if (!canvas) {
+            canvas = &card.Add<Canvas>();
+            canvas->renderMode = Canvas::RenderMode::World;
+        }
+        canvas->worldCamera = m_camera;
         card.SetParent(cardGroup);
         card.SetActive(true);
         card.SetLayerRecursively(LayerNamed("Box"));
