@@ -51,6 +51,7 @@ void MainLineTaskButton::OnUpdateParam(const MainLineTaskVO* step) {
     const bool claimable = root->IsActive();
     sldCount->Owner().SetActive(!claimable);
     lbBtnName->SetText(claimable ? "领取奖励" : "征 程");
+    if (step && claimable) return lbStep->SetText(step->conf->id);
     if (!step) {
         const auto steps = DataMgr::Instance().GetMainLineTasks();
         return SetView("0", 0, steps.empty() ? 0 : steps.front()->points);
