@@ -91,6 +91,14 @@ TEST_F(Collection, ACardPreviewsItsStarsAndIsUpgradedInTheBox) {
     Tap("UIHomeCardUpView/Upgrade");
     Await([] { return TextOf("UIHomeCardUpView/Fragments") == "2/10"; });
     EXPECT_EQ(StoredAccount().cards.at("c1").level, 2);
+    // The burst stays in the box at the place that the card left, while the card flies back.
+    const Ref<Node> burst = Find("Box/card_upgrade");
+    ASSERT_TRUE(burst);
+    const Node& cards = *Find("Box/Card")->Parent();
+    EXPECT_EQ(burst->Parent().Get(), cards.Parent().Get());
+    EXPECT_LT(glm::distance(burst->Position(), cards.Position() - Vec3(0, 10, 0)), 0.01f);
+    EXPECT_NEAR(burst->WorldScale().x, cards.WorldScale().x, 0.01f);
+    EXPECT_NEAR(burst->LocalEuler().y, -90, 0.01f);
     Wait(0.5);
     Shot("card-upgraded");
     Wait(1);

@@ -223,12 +223,11 @@ void UIHomeCardUpView::onUpgreadeFinished(const HomeSkillVOPtr& record) {
 void UIHomeCardUpView::PlayUpgrade() {
     constexpr float kAwaySeconds = 0.35f;
     constexpr float kEffectAt = 0.15f;
-    constexpr float kEffectSeconds = 3;
     constexpr float kBackSeconds = 0.5f;
     Tweens::Kill(cardItem);
     ShowControls(false);
     CallLater(kEffectAt, [this] {
-        AutoDestroy::After(kEffectSeconds, Instantiate(*upupup, cardItem->Parent()));
+        PlaceUpgradeEffect();
         InitAllLevels(Cards().skillCardVO);
         SetView();
     });
@@ -238,6 +237,21 @@ void UIHomeCardUpView::PlayUpgrade() {
             renderImage->Box()->PlayFlowAnimation();
         }));
     }));
+}
+
+void UIHomeCardUpView::PlaceUpgradeEffect() {
+    constexpr float kEffectSeconds = 3;
+    constexpr float kEffectDrop = 10;
+    const auto box = renderImage->Box();
+    if (!box) return;
+    Node& effect = Instantiate(*upupup, cardItem->Parent());
+    effect.SetLocalScale(1);
+    effect.SetLocalPosition(Vec3(0));
+    effect.SetLocalEuler({0, -90, 0});
+    // Left in the box's own world, so that the card's tweens do not carry it along.
+    effect.SetParentKeepingWorldPose(box->Owner());
+    effect.SetLocalPosition(effect.LocalPosition() - Vec3(0, kEffectDrop, 0));
+    AutoDestroy::After(kEffectSeconds, effect);
 }
 
 void UIHomeCardUpView::ShowControls(bool shown) {

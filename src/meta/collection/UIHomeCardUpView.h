@@ -49,6 +49,7 @@ private:
     void OnButtonUPClick();
     void onUpgreadeFinished(const HomeSkillVOPtr& record);
     void PlayUpgrade();
+    void PlaceUpgradeEffect();
     void ShowControls(bool shown);
 
     Ref<Node> cardItem, stars, upupup;
