@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 #include "meta/collection/CardItemData.h"
 #include "meta/collection/UIHomeCardUpView.h"
+#include "net/account/DataMgr.h"
 #include "support/game/Journey.h"
 #include "ui/widgets/ButtonObject.h"
 
@@ -12,15 +13,16 @@ using ::testing::HasSubstr;
 
 class Collection : public Journey {
 protected:
-    /// Only Zhao Yun and the card "c1" can be upgraded, and each once.
-    void OpenPage(const std::string& menu) {
+    /// Only Zhao Yun and the card "c1" can be upgraded, and each once, unless `change` says otherwise.
+    void OpenPage(const std::string& menu, const std::function<void(Account&)>& change = {}) {
         SignUp();
-        servers.ChangeAccount(userId, [](Account& account) {
+        servers.ChangeAccount(userId, [&](Account& account) {
             for (auto* collection : {&account.heroes, &account.cards}) {
                 for (auto& [id, collected] : *collection) collected.fragments = 2;
             }
             account.heroes["h1"].level = account.cards["c1"].level = 1;
             account.heroes["h1"].fragments = account.cards["c1"].fragments = 7;
+            if (change) change(account);
         });
         GoHome();
         Tap("HomeUI/" + menu);
@@ -37,6 +39,14 @@ protected:
         button.OnPointerDown({.position = at});
         button.OnPointerClick({.position = at});
     }
+
+    /// While set, the servers read nothing, so that the player acts before a reply comes.
+    void Step(bool draw = false) override {
+        if (serversHeld) return EngineTest::Step(draw);
+        Journey::Step(draw);
+    }
+
+    bool serversHeld = false;
 };
 
 TEST_F(Collection, UpgradingAHeroChangesItsGroupAndTheBadge) {
@@ -114,6 +124,28 @@ TEST_F(Collection, ACardPreviewsItsStarsAndIsUpgradedInTheBox) {
     Tap("UIHomeCardUpView/Next");
     Wait(0.5);
     EXPECT_NE(TextOf("Box/Card/Name"), name);
+}
+
+TEST_F(Collection, ACardUpgradedAfterThePlayerStepsOnShowsItsNewLevelOnTheWayBack) {
+    OpenPage("Card", [](Account& account) { account.cards["c2"] = account.cards["c1"]; });
+    Tap("UIHomeCardView/Tile");
+    AwaitShown("Box/Card");
+    const std::string first = TextOf("Box/Card/Name");
+    EXPECT_EQ(TextOf("UIHomeCardUpView/Fragments"), "7/5");
+
+    serversHeld = true;
+    Tap("UIHomeCardUpView/Upgrade");
+    Tap("UIHomeCardUpView/Next");
+    serversHeld = false;
+    ASSERT_NE(TextOf("Box/Card/Name"), first);
+    Await([] {
+        return std::ranges::any_of(std::array{"c1", "c2"},
+                                   [](const char* id) { return DataMgr::Instance().GetUserCardFrame(id)->level == 2; });
+    });
+
+    Tap("UIHomeCardUpView/Previous");
+    EXPECT_EQ(TextOf("Box/Card/Name"), first);
+    EXPECT_EQ(TextOf("UIHomeCardUpView/Fragments"), "2/10");
 }
 
 TEST_F(Collection, HoldingAnOfferedHeroShowsItsSkillsUntilRelease) {
