@@ -79,5 +79,23 @@ TEST_F(Ranking, AnUnknownRegionHasOnlyTheOwnRow) {
     EXPECT_TRUE(IsShown("UIRankingView/Mine"));
 }
 
+class WideRanking : public Ranking {
+protected:
+    WideRanking() {
+        options.width = 1800;
+        options.height = 2300;
+    }
+};
+
+TEST_F(WideRanking, KeepsItsRowsToTheReferenceWidthInTheMiddle) {
+    OpenAs(100, "110105");
+    Wait(0.5);
+    Shot("ranking_wide");
+    const Node& page = *Find("UIRankingView");
+    const Rect body = Find("UIRankingView/Body")->RectIn(page);
+    EXPECT_NEAR(body.Size().x, 1080, 0.5f);
+    EXPECT_NEAR(body.Center().x, page.LocalRect().Center().x, 0.5f);
+}
+
 }  // namespace
 }  // namespace Yoln::Testing

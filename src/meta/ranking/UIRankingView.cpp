@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "home/page/HomeEvents.h"
+#include "meta/WideScreens.h"
 #include "meta/ranking/RankingItem.h"
 #include "net/account/DataMgr.h"
 #include "net/login/LoginMgr.h"
@@ -38,6 +39,7 @@ void SetDropDown(Dropdown& dropdown, const std::vector<const District*>& choices
 
 void UIRankingView::Describe(Fields<UIRankingView>& fields) {
     fields.Inherit<BaseView>()
+        .Add("m_baseContent", &UIRankingView::m_baseContent)
         .Add("buttonback", &UIRankingView::buttonback)
         .Add("btnRelocate", &UIRankingView::btnRelocate)
         .Add("btnGotMy", &UIRankingView::btnGotMy)
@@ -65,6 +67,7 @@ void UIRankingView::OnCreate() {
 
 void UIRankingView::Enter(const ContextPtr& context) {
     OneShotView::Enter(context);
+    KeepToReferenceWidth(Owner(), *m_baseContent);
     selfRankingItem->Owner().SetActive(false);
     InitAllDistrict();
     InitDropdown();

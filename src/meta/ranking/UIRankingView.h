@@ -51,6 +51,7 @@ private:
     void UpdatePinnedRow();
     Ref<ListItem> OnGetRenderRankingItem(int index);
 
+    Ref<Node> m_baseContent;
     Ref<ButtonObject> buttonback;
     Ref<ButtonObject> btnRelocate;
     Ref<ButtonObject> btnGotMy;

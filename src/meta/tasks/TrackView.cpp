@@ -4,6 +4,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/WideScreens.h"
 #include "ui/root/UiDefines.h"
 #include "ui/widgets/ButtonObject.h"
 
@@ -11,7 +12,6 @@ namespace Yoln {
 
 namespace {
 
-constexpr float kReferenceWidth = 1080;
 constexpr float kPauseSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.35f;
 constexpr float kGrowSeconds = 0.1f;
@@ -38,9 +38,7 @@ void TrackView::OnCreate() {
 void TrackView::Enter(const ContextPtr& context) {
     OneShotView::Enter(context);
     _growth.Kill(Finish::Yes);
-    if (target->Size().x <= kReferenceWidth) return;
-    m_baseContent->SetAnchors({0.5f, 0}, {0.5f, 1});
-    m_baseContent->SetSizeDelta({kReferenceWidth, m_baseContent->SizeDelta().y});
+    KeepToReferenceWidth(*target, *m_baseContent);
 }
 
 void TrackView::Exit(const ContextPtr& context) {
