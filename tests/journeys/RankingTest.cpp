@@ -1,3 +1,4 @@
+#include "engine/ui/Controls.h"
 #include "engine/ui/RecyclingList.h"
 #include "support/game/Journey.h"
 
@@ -77,6 +78,11 @@ TEST_F(Ranking, AnUnknownRegionHasOnlyTheOwnRow) {
     EXPECT_EQ(Route(), "未知未知未知");
     EXPECT_TRUE(IsShown("UIRankingView/Empty"));
     EXPECT_TRUE(IsShown("UIRankingView/Mine"));
+
+    // A choice beyond the list takes its first entry.
+    auto& provinces = Find("UIRankingView/Province")->Get<Dropdown>();
+    provinces.onValueChanged(static_cast<int>(provinces.GetOptions().size()));
+    EXPECT_EQ(TextOf("UIRankingView/Province"), provinces.GetOptions().front());
 }
 
 class WideRanking : public Ranking {

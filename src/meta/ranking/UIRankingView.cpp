@@ -98,7 +98,9 @@ void UIRankingView::OnDdTypeValueChanged(int index) {
 
 void UIRankingView::ChooseRegion(int level, int index) {
     const DistrictRoute& route = districtRoute.value();
-    SetRoute(Rerouted(route, level, *ChoicesAt(allDistrictRoot, route, level).at(index)));
+    const std::vector<const District*> choices = ChoicesAt(allDistrictRoot, route, level);
+    const bool known = index >= 0 && index < std::ssize(choices);
+    SetRoute(Rerouted(route, level, *choices[known ? index : 0]));
 }
 
 void UIRankingView::SetRoute(std::optional<DistrictRoute> route) {
