@@ -242,5 +242,25 @@ TEST_F(Tasks, TheLastPassCardStandsForEveryFurtherLevel) {
     Await([&] { return StoredAccount().season.claimedFreeLevels.contains(32); });
 }
 
+class WideTasks : public Tasks {
+protected:
+    WideTasks() {
+        options.width = 1800;
+        options.height = 2300;
+    }
+};
+
+TEST_F(WideTasks, ThePassKeepsItsListToTheReferenceWidthUnderAHeaderAsWideAsThePage) {
+    Open("Season");
+    Shot("pass-wide");
+    const Node& page = *Find("UITaskPassedView");
+    EXPECT_NEAR(Find("UITaskPassedView/List")->RectIn(page).Size().x, 1080, 0.5f);
+    const Vec2 header = Find("UITaskPassedView/Season")->Size();
+    const Vec2 picture = Find("UITaskPassedView/Season")->Get<Image>().GetSprite()->Size();
+    EXPECT_NEAR(header.x, page.Size().x, 0.5f);
+    EXPECT_NEAR(header.y, header.x * picture.y / picture.x, 0.5f);
+    EXPECT_LT(Find("UITaskPassedView/List")->RectIn(page).max.y, Find("UITaskPassedView/Season")->RectIn(page).min.y);
+}
+
 }  // namespace
 }  // namespace Yoln::Testing

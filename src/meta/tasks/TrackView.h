@@ -23,6 +23,7 @@ protected:
     };
 
     void OnCreate() override;
+    const Node& Page() const { return *target; }
 
     /// Fades the lines in and grows them one after another; `lastLabels` appear at the end. Meanwhile no screen takes
     /// the pointer.

@@ -52,6 +52,17 @@ void UITaskPassedView::OnCreate() {
     mListView->Scroll().onValueChanged = [this](Vec2) { SortItemByItemIndex(); };
 }
 
+void UITaskPassedView::OnStart() {
+    Node& header = iconTitle->Owner();
+    const Vec2 picture = iconTitle->GetSprite()->Size();
+    const float width = Page().Size().x;
+    const float height = width * picture.y / picture.x;
+    // The list below keeps its distance from the header.
+    Node& list = mListView->Owner();
+    list.SetOffsets(list.OffsetMin(), list.OffsetMax() - Vec2(0, height - header.Size().y));
+    header.SetSizeDelta({width, height});
+}
+
 void UITaskPassedView::Enter(const ContextPtr& context) {
     TrackView::Enter(context);
     SetView();

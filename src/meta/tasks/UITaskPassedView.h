@@ -16,6 +16,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Sizes the header once the page has its size.
+    void OnStart() override;
 
     void SetView();
     void LoadLevels();
