@@ -90,6 +90,7 @@ void UICostPopView::Show(const HomeSkillVO& offered) {
     ShowFragments(card ? card->Name() : offered.skill_id, offered.fragment, owned.fragment,
                   LevelUpUtils::GetUpgradeCardStarCostFragment(owned.level), owned.level < kTopCardLevel);
     if (card) ShowPicture("Card", card->Icon, 2.2f);
+    itemFrame->icon->Owner().SetAnchoredPosition({0, 0});
 }
 
 void UICostPopView::Show(const ItemVO& offered) {
