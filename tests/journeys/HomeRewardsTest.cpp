@@ -1,5 +1,6 @@
 #include "core/config/records/Item.h"
 #include "engine/host/Host.h"
+#include "engine/ui/Image.h"
 #include "home/box/UIHomeLostWinView.h"
 #include "meta/rewards/UIGetItemContext.h"
 #include "net/account/DataMgr.h"
@@ -198,6 +199,10 @@ TEST_F(HomeRewards, TheRewardPopupShowsAnItemOrACardAndThenCallsBack) {
         Wait(1.5);
         Shot("reward-" + id);
         EXPECT_EQ(IsShown("UIGetItemView/Icon"), id == Item::Gold);
+        if (id == Item::Gold) {
+            const Node& icon = *Find("UIGetItemView/Icon");
+            EXPECT_EQ(icon.Size(), icon.Get<Image>().GetSprite()->Size()) << "an item's picture has its own size";
+        }
         Tap("UIGetItemView/Take");
         EXPECT_TRUE(taken);
     }

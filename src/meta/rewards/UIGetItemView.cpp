@@ -110,9 +110,10 @@ void UIGetItemView::ShowItem(const ItemVO& item, GetItemFromType why) {
     ShowTexts(wording.title, name, fmt::format("+{}", item.Count), wording.description);
     if (!record) return;
 
-    // The pictures come in many sizes, so each keeps its own shape within the template's frame.
-    if (const auto bundle = record->IconBundle()) return UIUtils::SetSprite(icon, *bundle, record->Icon());
-    UIUtils::SetUISprite(icon, record->Icon());
+    const auto nativeSize = [image = icon] { image->SetNativeSize(); };
+    if (const auto bundle = record->IconBundle())
+        return UIUtils::SetSprite(icon, *bundle, record->Icon(), {}, nativeSize);
+    UIUtils::SetUISprite(icon, record->Icon(), {}, nativeSize);
 }
 
 void UIGetGoldView::Enter(const ContextPtr& context) {
