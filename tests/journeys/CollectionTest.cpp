@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "meta/collection/CardItemData.h"
 #include "meta/collection/UIHomeCardUpView.h"
 #include "net/account/DataMgr.h"
@@ -146,6 +147,19 @@ TEST_F(Collection, ACardUpgradedAfterThePlayerStepsOnShowsItsNewLevelOnTheWayBac
     Tap("UIHomeCardUpView/Previous");
     EXPECT_EQ(TextOf("Box/Card/Name"), first);
     EXPECT_EQ(TextOf("UIHomeCardUpView/Fragments"), "2/10");
+}
+
+TEST_F(Collection, APageFadesItsPanelBackToItsOwnAlpha) {
+    OpenPage("Hero");
+    auto& panel = Find("UIHomeHeroView")->Get<Image>("Panel");
+    panel.SetColor(panel.GetColor().WithAlpha(0.5f));
+    Tap("HomeUI/Card");
+    AwaitShown("UIHomeCardView/Tile");
+    Tap("HomeUI/Hero");
+    AwaitShown("UIHomeHeroView/Tile");
+    Wait(1.5);
+    EXPECT_FLOAT_EQ(Find("UIHomeHeroView")->Get<Image>("Panel").GetColor().a, 0.5f);
+    EXPECT_FLOAT_EQ(Find("UIHomeHeroView")->Get<Image>("crownTitle").GetColor().a, 1);
 }
 
 TEST_F(Collection, HoldingAnOfferedHeroShowsItsSkillsUntilRelease) {

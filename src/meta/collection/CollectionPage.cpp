@@ -35,10 +35,12 @@ void CollectionPage::SlideIn(float fromX) {
     Owner().SetAnchoredPosition({fromX, 0});
     const Sequence entry(Owner());
     entry.Append(Tweens::MoveAnchoredAxis(Owner(), 0, 0, kSlideSeconds));
-    for (const char* name : {"Panel", "crownTitle"}) {
-        auto& image = Owner().Get<Image>(name);
-        image.SetColor(image.GetColor().WithAlpha(0));
-        entry.Insert(kSlideSeconds, Tweens::Fade(image, 1, kFadeSeconds));
+    // The panel returns to its own alpha, the title to opaque.
+    auto& panel = Owner().Get<Image>("Panel");
+    auto& title = Owner().Get<Image>("crownTitle");
+    for (const auto& [image, alpha] : {std::pair{&panel, panel.GetColor().a}, std::pair{&title, 1.0f}}) {
+        image->SetColor(image->GetColor().WithAlpha(0));
+        entry.Insert(kSlideSeconds, Tweens::Fade(*image, alpha, kFadeSeconds));
     }
 }
 
