@@ -86,10 +86,10 @@ Routine UIHomeHeroPopupView::PlaceAt(Ref<ToolTipObject> toolTip) {
     Panel->SetLocalScale(0);
     co_await NextFrame();
     if (!toolTip) co_return;
+    const Node& tip = toolTip->Owner();
     Panel->SetLocalScale(1);
-    const float halfHeight = Panel->Size().y / 2;
-    const float above = toolTip->Owner().RectIn(Owner()).max.y + halfHeight + kRise;
-    const float end = std::min(above, Owner().LocalRect().max.y - halfHeight);
+    Panel->SetPosition(tip.Position());
+    const float end = Panel->AnchoredPosition().y + tip.OffsetMax().y + tip.Size().y / 2 + Panel->Size().y / 2 + kRise;
     Tweens::Kill(Panel);
     Panel->SetAnchoredPosition({0, end - kRise});
     Tweens::MoveAnchoredAxis(*Panel, 1, end, kSeconds);
