@@ -89,8 +89,11 @@ void UITaskView::OnTaskItemClick(int index) {
     MainLineTaskVO& step = *allTasks.at(index);
     if (std::exchange(step.received, true)) return;
     APIMgr::Instance().FinishTask(step.conf->id, Bind([this](const HomeBoxInfoVOPtr&) {
-                                      CallLater(kRebuildSeconds, [this] { UpdateTaskList(); });
+                                      CallLater(
+                                          kRebuildSeconds, [this] { UpdateTaskList(); }, "UpdateTaskList");
                                   }));
+    SortLoopListSibling();
+    CheckRTMainExpUPDown();
 }
 
 void UITaskView::UpdateTaskList() {
