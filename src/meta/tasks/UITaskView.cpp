@@ -104,7 +104,10 @@ void UITaskView::UpdateTaskList() {
 }
 
 void UITaskView::SortLoopListSibling() {
-    for (int place = 0; const Ref<ListItem>& item : scrollView->ShownItems()) item->Owner().SetSiblingIndex(place++);
+    constexpr int kFirstPlace = 4;
+    for (int place = kFirstPlace; const Ref<ListItem>& item : scrollView->ShownItems()) {
+        item->Owner().SetSiblingIndex(place++);
+    }
 }
 
 void UITaskView::CheckRTMainExpUPDown() {
