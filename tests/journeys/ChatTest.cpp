@@ -1,4 +1,5 @@
 #include "core/events/EventMgr.h"
+#include "engine/ui/Controls.h"
 #include "home/page/UIHomeBattleView.h"
 #include "meta/chat/ChatHub.h"
 #include "net/login/LoginMgr.h"
@@ -42,7 +43,11 @@ TEST_F(Chat, BothChannelsAQuickPhraseAndTheWindow) {
     Tap("Chat/Channel");
     Wait(0.5);
     Shot("chat_channels");
+    auto& field = Find("Chat/Input")->Get<InputField>();
+    field.Focus();
     Tap("UIChatQuikView/Entry[1]");
+    Wait(0.4);
+    EXPECT_TRUE(field.IsFocused()) << "choosing from the list keeps the keyboard";
     Tap("Chat/Phrases");
     Wait(0.5);
     Shot("chat_phrases");

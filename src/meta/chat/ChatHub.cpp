@@ -163,9 +163,13 @@ void ChatHub::Submit(std::string text) {
 void ChatHub::OnEndEdit(const std::string& text) {
     if (IsViewOnTop(UiType::UIChatQuikView)) {
         // The press was meant for the list, so the player is still writing.
-        CallLater(kRefocusSeconds, [this] {
-            if (inputFieldchatHub->IsActiveAndEnabled()) inputFieldchatHub->Focus();
-        });
+        InputField& field = *inputFieldchatHub;
+        field.CallLater(
+            kRefocusSeconds,
+            [&field] {
+                if (field.IsActiveAndEnabled()) field.Focus();
+            },
+            "ActivateInputField");
     } else if (text.empty() && status != ChatStatus::Banned) {
         StopEditing();
     }
