@@ -87,10 +87,7 @@ TEST_F(Ranking, AnUnknownRegionHasOnlyTheOwnRow) {
 
 class WideRanking : public Ranking {
 protected:
-    WideRanking() {
-        options.width = 1800;
-        options.height = 2300;
-    }
+    WideRanking() { UseWideScreen(); }
 };
 
 TEST_F(WideRanking, KeepsItsRowsToTheReferenceWidthInTheMiddle) {

@@ -244,10 +244,7 @@ TEST_F(Tasks, TheLastPassCardStandsForEveryFurtherLevel) {
 
 class WideTasks : public Tasks {
 protected:
-    WideTasks() {
-        options.width = 1800;
-        options.height = 2300;
-    }
+    WideTasks() { UseWideScreen(); }
 };
 
 TEST_F(WideTasks, ThePassKeepsItsListToTheReferenceWidthUnderAHeaderAsWideAsThePage) {

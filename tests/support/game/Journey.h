@@ -57,6 +57,11 @@ protected:
     void Restart();
     /// Changes the build's settings for the next launch.
     void ChangeBuildSettings(const nlohmann::json& changes);
+    /// A tablet's screen, wider than the reference one. For a fixture's constructor.
+    void UseWideScreen() {
+        options.width = 1800;
+        options.height = 2300;
+    }
 
     /// Steps until the condition holds. If that much game time passes first, throws, which ends the test.
     void Await(const std::function<bool()>& condition, double mostSeconds = 20,
