@@ -110,6 +110,8 @@ TEST_F(Collection, ACardPreviewsItsStarsAndIsUpgradedInTheBox) {
     EXPECT_LT(glm::distance(burst->Position(), cards.Position() - Vec3(0, 10, 0)), 0.01f);
     EXPECT_NEAR(burst->WorldScale().x, cards.WorldScale().x, 0.01f);
     EXPECT_NEAR(burst->LocalEuler().y, -90, 0.01f);
+    Wait(0.05);
+    Shot("card-burst");
     Wait(0.5);
     Shot("card-upgraded");
     Wait(1);
