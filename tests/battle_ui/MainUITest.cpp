@@ -105,6 +105,22 @@ TEST_F(MainUITest, BuffsMarksAndStatesBelongToTheHeroOnShow) {
     EXPECT_FALSE(IsShown("dizzy_left"));
 }
 
+TEST_F(MainUITest, ActorsThatShareAHeroRecordEachKeepTheirValues) {
+    StartQuietFight();
+    const HeroActors heroes{HeroAt(0), HeroAt(1), HeroAt(2), HeroAt(3)};
+    HeroVo& copy = *HeroAt(2).Vo;
+    copy.Id = HeroId(0);
+    Send(EventConst::InitStatusBarInBattle, heroes);
+    Send(EventConst::UpdateHpStatusBarInBattle, {HeroId(0), 800});
+    EXPECT_EQ(TextOf(kRightFigures), "800/1000\n0/100");
+
+    Watch(2);
+    EXPECT_EQ(TextOf(kRightFigures), "800/1000\n0/100");
+    copy.Buffs = {std::make_shared<BuffVo>("4", 2)};
+    Send(EventConst::RefreshBuffs, HeroId(0));
+    EXPECT_EQ(TextOf("Values/4_right"), "2");
+}
+
 TEST_F(MainUITest, ItemsOfRemovedActorsAreSkipped) {
     StartQuietFight();
     UserAt(1).Hp = 0;

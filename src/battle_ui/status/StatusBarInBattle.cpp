@@ -61,7 +61,7 @@ void StatusBarInBattle::OnCreate() {
     Listen(EventConst::InitStatusBarInBattle, *this, [this](const HeroActors& heroes) { Init(heroes); });
     Listen(EventConst::ViewBattleByHomeIndex, *this, [this] { ShowWatchedDuel(); });
     Listen(EventConst::HideStatusBar, *this, [this](const std::string& heroId) {
-        if (heroId.empty() || !_currentLeft || !_currentRight || SideShowing(heroId)) HideGroup();
+        if (heroId.empty() || !_currentLeft || !_currentRight || Showing(heroId).side) HideGroup();
     });
     ListenToValues();
     ListenToStates();
@@ -80,35 +80,31 @@ void StatusBarInBattle::ListenToValues() {
         }
     });
     Listen(EventConst::UpdateHpStatusBarInBattle, *this, [this](const HeroValueChange& change) {
-        const StatusBarItemPtr item = ItemOfHero(change.heroId);
-        if (!item) return;
-        item->HpCurrent = std::min(std::max(change.value, 0.0f), item->HpTotal);
-        if (const StatusBarSide* side = SideShowing(change.heroId)) side->AnimationHp(*item);
+        ForItemsOfHero(change.heroId, [&](StatusBarItem& item) {
+            item.HpCurrent = std::min(std::max(change.value, 0.0f), item.HpTotal);
+        });
+        if (const auto [side, item] = Showing(change.heroId); side) side->AnimationHp(*item);
     });
     Listen(EventConst::UpdateMpStatusBarInBattle, *this, [this](const HeroManaChange& change) {
-        const StatusBarItemPtr item = ItemOfHero(change.heroId);
-        if (!item) return;
-        item->MpCurrent = change.value;
-        if (const StatusBarSide* side = SideShowing(change.heroId)) side->AnimationMp(*item);
+        ForItemsOfHero(change.heroId, [&](StatusBarItem& item) { item.MpCurrent = change.value; });
+        if (const auto [side, item] = Showing(change.heroId); side) side->AnimationMp(*item);
     });
     Listen(EventConst::UpdateHpUpperLimitStatusBarInBattle, *this, [this](const HeroValueChange& change) {
-        const StatusBarItemPtr item = ItemOfHero(change.heroId);
-        if (!item) return;
-        item->HpTotal += change.value;
-        if (const StatusBarSide* side = SideShowing(change.heroId)) side->AnimationHpUpperLimit(*item);
+        ForItemsOfHero(change.heroId, [&](StatusBarItem& item) { item.HpTotal += change.value; });
+        if (const auto [side, item] = Showing(change.heroId); side) side->AnimationHpUpperLimit(*item);
     });
 }
 
 void StatusBarInBattle::ListenToStates() {
     Listen(EventConst::RefreshBuffs, *this, [this](const std::string& heroId) {
-        if (const StatusBarItemPtr item = ItemOfHero(heroId); item && SideShowing(heroId)) RefreshBuffs(*item);
+        if (const auto [side, item] = Showing(heroId); side) RefreshBuffs(*item);
     });
     Listen(EventConst::SyncMark, *this, [this](const std::string& heroId) {
-        if (const StatusBarItemPtr item = ItemOfHero(heroId); item && SideShowing(heroId)) RefreshMarks(*item);
+        if (const auto [side, item] = Showing(heroId); side) RefreshMarks(*item);
     });
     for (const StatusEvent& status : kStatusEvents) {
         Listen(status.event, *this, [this, status](const std::string& heroId) {
-            if (const StatusBarSide* side = SideShowing(heroId)) (side->*status.mark)->SetActive(status.shown);
+            if (const auto [side, item] = Showing(heroId); side) (side->*status.mark)->SetActive(status.shown);
         });
     }
 }
@@ -138,14 +134,16 @@ StatusBarItemPtr StatusBarInBattle::QueryItem(std::string_view openId) const {
     return FirstOfPlayer(_items, [openId](const UserVo& player) { return player.UserId == openId; });
 }
 
-StatusBarItemPtr StatusBarInBattle::ItemOfHero(std::string_view heroId) const {
-    const auto found = std::ranges::find(_items, heroId, &StatusBarItem::HeroId);
-    return found == _items.end() ? nullptr : *found;
+void StatusBarInBattle::ForItemsOfHero(std::string_view heroId, const std::function<void(StatusBarItem&)>& change) {
+    for (const StatusBarItemPtr& item : _items) {
+        if (item->HeroId == heroId) change(*item);
+    }
 }
 
-StatusBarSide* StatusBarInBattle::SideShowing(std::string_view heroId) {
-    if (_currentLeft && _currentLeft->HeroId == heroId) return &_left;
-    return _currentRight && _currentRight->HeroId == heroId ? &_right : nullptr;
+StatusBarInBattle::Shown StatusBarInBattle::Showing(std::string_view heroId) {
+    if (_currentLeft && _currentLeft->HeroId == heroId) return {&_left, _currentLeft.get()};
+    if (_currentRight && _currentRight->HeroId == heroId) return {&_right, _currentRight.get()};
+    return {};
 }
 
 void StatusBarInBattle::HideGroup() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "battle_ui/status/StatusBarItem.h"
 #include "battle_ui/status/StatusBarSide.h"
 #include "core/events/EventPayloads.h"
@@ -27,9 +29,14 @@ private:
 
     void ShowWatchedDuel();
     void ShowSide(StatusBarSide& side, const StatusBarItem& item);
-    StatusBarItemPtr ItemOfHero(std::string_view heroId) const;
-    /// Null unless that hero is one of the two on show.
-    StatusBarSide* SideShowing(std::string_view heroId);
+    struct Shown {
+        StatusBarSide* side = nullptr;  ///< null unless the hero is one of the two on show
+        StatusBarItem* item = nullptr;
+    };
+
+    /// Several actors may carry one hero record, and each keeps its own values.
+    void ForItemsOfHero(std::string_view heroId, const std::function<void(StatusBarItem&)>& change);
+    Shown Showing(std::string_view heroId);
     void RefreshBuffs(const StatusBarItem& item);
     void RefreshMarks(const StatusBarItem& item);
 
