@@ -4,10 +4,14 @@
 #include "battle_ui/result/UIBattleResultContext.h"
 #include "battle_ui/result/UIDuanweiView.h"
 #include "battle_ui/stats/UIStatViewContext.h"
+#include "core/config/ConfigMgr.h"
+#include "core/config/records/DuanWei.h"
 #include "core/settings/GameConfig.h"
 #include "core/util/TimeHelper.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "net/account/DataMgr.h"
+#include "support/game/AssetOverlay.h"
 #include "support/game/MatchTest.h"
 #include "ui/screens/ContextMgr.h"
 
@@ -72,6 +76,52 @@ TEST_F(EndScreensTest, TheTierScreenEndsOnTheNewTier) {
         EXPECT_EQ(TextOf("UIDuanweiView/TierName"), each.name);
         EXPECT_EQ(TextOf(Find("UIDuanweiView/Counter") ? "UIDuanweiView/Counter" : "UIDuanweiView/Bar"), each.progress);
         EXPECT_EQ(FindAll("UIDuanweiView/L2").size(), 1u);
+    }
+}
+
+/// The badge of the diamond tiers is a plain effect without the badge's animation.
+class BrokenBadgeTest : public EndScreensTest {
+protected:
+    BrokenBadgeTest() {
+        options.assetsDir = assets.Path();
+        const std::string ending(Template::kEnding);
+        assets.WriteEntry("Prefabs/UI/Effects/dw_zuanshi", "dw_zuanshi" + ending,
+                          assets.ReadEntry("Prefabs/UI/Effects/Gaussian", "Gaussian" + ending));
+    }
+
+    AssetOverlay assets{options.assetsDir};
+};
+
+TEST_F(BrokenBadgeTest, ATierScreenWithoutABadgeStillEndsOnTheNewTier) {
+    struct Case {
+        const char* badge;  ///< of the tiers that lose it
+        const char* replacement;
+        int held;
+        int gained;
+        const char* title;
+        std::size_t badges;
+    };
+    Begin();
+    std::vector<DuanWei> tiers;
+    for (const DuanWei* tier : ConfigMgr::Instance().GetAll<DuanWei>()) tiers.push_back(*tier);
+    // From 白银3 down to 青铜1, or up from 青铜2 to 青铜1.
+    for (const Case& each :
+         {Case{"baiyin", "missing", 290, -20, "段位降阶", 1}, Case{"qingtong", "zuanshi", 290, -20, "段位降阶", 1},
+          Case{"qingtong", "missing", 210, 20, "段位晋级", 0}}) {
+        SCOPED_TRACE(fmt::format("{} as {}", each.badge, each.replacement));
+        std::vector<DuanWei> changed = tiers;
+        for (DuanWei& tier : changed) {
+            if (tier.icon == each.badge) tier.icon = each.replacement;
+        }
+        ConfigMgr::Instance().Register(changed);
+        Open<UIDuanweiContext>("UIDuanweiView", WithCrowns(each.held, each.gained), true);
+        Wait(2.5);
+        EXPECT_EQ(TextOf("UIDuanweiView/Title/Face"), each.title);
+        EXPECT_EQ(TextOf("UIDuanweiView/TierName"), "青铜1");
+        EXPECT_EQ(FindAll("UIDuanweiView/L2").size(), each.badges);
+        EXPECT_FALSE(Find("UIDuanweiView/Gaussian"));
+        ContextMgr::Instance().Close();
+        Step();
     }
 }
 

@@ -125,36 +125,49 @@ void UIDuanweiView::UseCounter(bool counter) {
 
 Routine UIDuanweiView::ShowBadges(TierChange change) {
     levelUpEffect = change.IconChanged() || change.LevelChanged();
-    MakeBadge(*change.before, duanWeiObj, true);
-    while (!duanWeiObj) co_await NextFrame();
+    const auto oldArrived = MakeBadge(*change.before, duanWeiObj, true);
+    while (!*oldArrived) co_await NextFrame();
     UIUtils::SetShadowText(*title, "段位");
 
     if (change.IconChanged()) {
-        duanWeiObj->SetDuanweiNoPlay();
-        MakeBadge(*change.after, _nextBadge, false);
+        if (duanWeiObj) duanWeiObj->SetDuanweiNoPlay();
+        const auto newArrived = MakeBadge(*change.after, _nextBadge, false);
         co_await Seconds(kOldBadgeSeconds);
-        while (!_nextBadge) co_await NextFrame();
-        const Ref<DuanweiAnim> old = std::exchange(duanWeiObj, _nextBadge);
-        old->onFinished = Bind([this, old, tier = change.after] {
-            if (duanWeiObj) PlayBadge(*duanWeiObj, *tier);
-            old->DestroySelf();
-        });
-        old->PlayUpGrade();
+        while (!*newArrived) co_await NextFrame();
+        if (!_nextBadge) {
+            NameTier(*change.after);
+        } else if (const Ref<DuanweiAnim> old = std::exchange(duanWeiObj, _nextBadge)) {
+            old->onFinished = Bind([this, old, tier = change.after] {
+                if (duanWeiObj) PlayBadge(*duanWeiObj, *tier);
+                old->DestroySelf();
+            });
+            old->PlayUpGrade();
+        } else {
+            PlayBadge(*duanWeiObj, *change.after);
+        }
     } else if (change.LevelChanged()) {
-        PlayBadge(*duanWeiObj, *change.after);
-    } else {
+        if (duanWeiObj) {
+            PlayBadge(*duanWeiObj, *change.after);
+        } else {
+            NameTier(*change.after);
+        }
+    } else if (duanWeiObj) {
         duanWeiObj->SetDuanweiNoPlay();
     }
     UIUtils::SetShadowText(*title, change.Title());
     PlayOwnTween();
 }
 
-void UIDuanweiView::MakeBadge(const DuanWei& tier, Ref<DuanweiAnim>& slot, bool shown) {
-    UIUtils::CreateDwuanAnim(tier, Owner(), Bind([&slot, shown](DuanweiAnim& badge) {
-                                 badge.Owner().SetAnchoredPosition(kBadgePosition);
-                                 badge.Owner().SetActive(shown);
-                                 slot = badge;
+std::shared_ptr<bool> UIDuanweiView::MakeBadge(const DuanWei& tier, Ref<DuanweiAnim>& slot, bool shown) {
+    auto arrived = std::make_shared<bool>(false);
+    UIUtils::CreateDwuanAnim(tier, Owner(), Bind([&slot, shown, arrived](DuanweiAnim* badge) {
+                                 *arrived = true;
+                                 if (!badge) return;
+                                 badge->Owner().SetAnchoredPosition(kBadgePosition);
+                                 badge->Owner().SetActive(shown);
+                                 slot = *badge;
                              }));
+    return arrived;
 }
 
 void UIDuanweiView::PlayBadge(DuanweiAnim& badge, const DuanWei& tier) {

@@ -39,8 +39,8 @@ private:
     void UseCounter(bool counter);
 
     Routine ShowBadges(TierChange change);
-    /// The slot is filled when the badge's template has loaded.
-    void MakeBadge(const DuanWei& tier, Ref<DuanweiAnim>& slot, bool shown);
+    /// The slot is filled when the badge's template has loaded. Answers whether the load is over, badge or none.
+    std::shared_ptr<bool> MakeBadge(const DuanWei& tier, Ref<DuanweiAnim>& slot, bool shown);
     void PlayBadge(DuanweiAnim& badge, const DuanWei& tier);
     void NameTier(const DuanWei& tier);
     void Splash();

@@ -151,7 +151,9 @@ void UIUserInfoView::ShowTier(const DuanWei* tier, int crown) {
     const int base = previous ? previous->mark : 0;
     if (!tier->IsTopLevel() || tier->mark != 0)
         duanweiLevel->SetText(fmt::format("{0}/{1}", crown - base, tier->mark - base));
-    UIUtils::CreateDwuanAnim(*tier, duanweiRT->Owner(), [](DuanweiAnim& badge) { badge.Play(); });
+    UIUtils::CreateDwuanAnim(*tier, duanweiRT->Owner(), [](DuanweiAnim* badge) {
+        if (badge) badge->Play();
+    });
 }
 
 void UIUserInfoView::ShowLadder(bool shown) {

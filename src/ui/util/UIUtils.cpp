@@ -194,14 +194,21 @@ void UIUtils::SetDuanweiIcon(Ref<Image> duanweiImage, const DuanWei* dw, Done On
     SetUISprite(duanweiImage, dw ? dw->icon : "bojin", {}, std::move(OnImageLoad));
 }
 
-void UIUtils::CreateDwuanAnim(const DuanWei& dw, Ref<Node> root, std::function<void(DuanweiAnim&)> onfinish) {
+void UIUtils::CreateDwuanAnim(const DuanWei& dw, Ref<Node> root, std::function<void(DuanweiAnim*)> onfinish) {
     const auto arrived = [icon = dw.icon, level = dw.level, root, onfinish](const TemplatePtr& source) {
-        if (!source) return Log::Warning("The rank tier {} has no badge", icon);
-        if (!root) return;
-        Node& badge = Instantiate(*source, root);
-        if (const auto label = badge.Find<Text>("L3/Level")) label->SetText(level);
-        auto* animation = badge.TryGet<DuanweiAnim>();
-        if (animation && onfinish) onfinish(*animation);
+        DuanweiAnim* animation = nullptr;
+        if (!source) {
+            Log::Warning("The rank tier {} has no badge", icon);
+        } else if (root) {
+            Node& badge = Instantiate(*source, root);
+            if (const auto label = badge.Find<Text>("L3/Level")) label->SetText(level);
+            animation = badge.TryGet<DuanweiAnim>();
+            if (!animation) {
+                Log::Warning("The badge of the rank tier {} has no animation", icon);
+                Destroy(badge);
+            }
+        }
+        if (onfinish) onfinish(animation);
     };
     ResourceMgr::Instance().Load<Template>("Prefabs/UI/Effects/dw_" + dw.icon, "dw_" + dw.icon, arrived);
 }

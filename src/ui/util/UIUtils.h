@@ -51,8 +51,8 @@ void SetCardQualityBG(Ref<Image> bgImage, int cardQuality);
 Color GetCardQualityBGColor(int cardQuality);
 /// Without a tier, a dark placeholder.
 void SetDuanweiIcon(Ref<Image> duanweiImage, const DuanWei* dw, Done OnImageLoad = {});
-/// Makes the tier's animated badge under `root`.
-void CreateDwuanAnim(const DuanWei& dw, Ref<Node> root, std::function<void(DuanweiAnim&)> onfinish = {});
+/// Makes the tier's animated badge under `root`. The callback always comes, with null when there is no badge to show.
+void CreateDwuanAnim(const DuanWei& dw, Ref<Node> root, std::function<void(DuanweiAnim*)> onfinish = {});
 
 /// The click debounce that all screens share. A refused click restarts it too.
 bool IsOverClickInterval();
