@@ -79,6 +79,15 @@ TEST_F(EndScreensTest, TheTierScreenEndsOnTheNewTier) {
     }
 }
 
+TEST_F(EndScreensTest, TheSplashIsPutAwayBeforeTheOldBadgeLeaves) {
+    Begin();
+    Open<UIDuanweiContext>("UIDuanweiView", WithCrowns(290, -20), true);
+    const Ref<Node> splash = Find("UIDuanweiView")->Child("Splash");
+    splash->SetActive(true);
+    Wait(1.15);  // the old badge is on its way out
+    EXPECT_FALSE(splash->IsActive());
+}
+
 /// The badge of the diamond tiers is a plain effect without the badge's animation.
 class BrokenBadgeTest : public EndScreensTest {
 protected:

@@ -137,6 +137,7 @@ Routine UIDuanweiView::ShowBadges(TierChange change) {
         if (!_nextBadge) {
             NameTier(*change.after);
         } else if (const Ref<DuanweiAnim> old = std::exchange(duanWeiObj, _nextBadge)) {
+            if (splashEffect) splashEffect->SetActive(false);
             old->onFinished = Bind([this, old, tier = change.after] {
                 if (duanWeiObj) PlayBadge(*duanWeiObj, *tier);
                 old->DestroySelf();
