@@ -144,7 +144,6 @@ bool UIStoreView::CanPay(int price) const {
 
 void UIStoreView::Merge(const UserVo& fresh) {
     MyUser()->SyncFrom(fresh, BattleSimulator::Instance().Status() == R::BattleStatus::Battle);
-    Dispatch(EventConst::UserSynced, MyUser());
 }
 
 void UIStoreView::CardOnClick(const CardBasePtr& card) {
@@ -176,6 +175,7 @@ void UIStoreView::OnBought(const std::string& cardId, const UserReply& reply) {
             if (CardBasePtr card = MyUser()->QueryCardFromPool(slot->CardId())) FillSlot(*slot, std::move(card), false);
         }
     }
+    Dispatch(EventConst::UserSynced, MyUser());
     AnnounceLuckyAward(reply);
 }
 
@@ -197,6 +197,7 @@ void UIStoreView::RefreshPool() {
 void UIStoreView::OnPoolRefreshed(const UserReply& reply) {
     if (!reply.success) return Log::Error("Refresh card pool: {}", reply.verdict);
     Merge(*reply.user);
+    Dispatch(EventConst::UserSynced, MyUser());
     Dispatch(EventConst::FocusToMoney);
     RefreshCards();
 }
