@@ -185,6 +185,14 @@ TEST_F(MainUITest, TheCountdownWarnsUntilThePlayerIsReady) {
     EXPECT_EQ(TextOf("Top/CountDown"), "教学中");
 }
 
+TEST_F(MainUITest, AStoreWithoutAPoolShowsNothingAtAll) {
+    ASSERT_TRUE(UserAt(0).CardPool.empty());
+    Tap("StoreTab");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIStoreView/Refresh"); }));
+    EXPECT_FALSE(Find("UIStoreView/Card1"));
+    EXPECT_EQ(TextOf("UIStoreView/Odds"), TextOf("UIStoreView/Odds/Caption"));
+}
+
 TEST_F(MainUITest, APlayerWhoIsOutHasThePlayerListButNoStore) {
     UserAt(0).Hp = 0;
     UserAt(0).Order = 4;

@@ -100,7 +100,6 @@ void UIStoreView::Exit(const ContextPtr& context) {
 }
 
 void UIStoreView::RefreshCards() {
-    _buying.clear();
     const UserVoPtr me = MyUser();
     const auto count = me ? std::ssize(me->CardPool) : 0;
     for (int i = 0; i < std::ssize(m_cards); ++i) {
@@ -112,7 +111,9 @@ void UIStoreView::RefreshCards() {
         const float fromMiddle = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
         slot.Owner().SetAnchoredPosition({fromMiddle * (m_cardWidth + m_gap), 0});
     }
-    if (!me) return;
+    // Without a pool there is nothing more to show.
+    if (count == 0) return;
+    _buying.clear();
     RefreshCardRate();
     if (GuideMgr::Instance().IsGuide) PointAtAwaitedCard();
 }
