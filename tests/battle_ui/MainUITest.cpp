@@ -1,5 +1,7 @@
 #include "battle/actors/HeroComponent.h"
 #include "battle/vos/BubbleData.h"
+#include "core/config/ConfigMgr.h"
+#include "core/config/records/Card.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -183,6 +185,31 @@ TEST_F(MainUITest, TheCountdownWarnsUntilThePlayerIsReady) {
     EXPECT_FALSE(IsShown("ReadyPlace/Ready"));
     colorAt(-1);
     EXPECT_EQ(TextOf("Top/CountDown"), "教学中");
+}
+
+TEST_F(MainUITest, CardsOfAnUnknownQualityAreLeftOutOfTheGenreSort) {
+    std::vector<Card> cards;
+    for (const Card* card : ConfigMgr::Instance().GetAll<Card>()) cards.push_back(*card);
+    Card& plain = *std::ranges::find(cards, 1, &Card::Quality);
+    const std::string genreId = plain.Genre().front();
+    Card& odd =
+        *std::ranges::find_if(cards, [&](const Card& card) { return &card != &plain && card.HasGenre(genreId); });
+    odd.Quality = 4;
+    ConfigMgr::Instance().Register(cards);
+
+    UserVo& me = UserAt(0);
+    me.Genres = {std::make_shared<GenreVo>()};
+    me.Genres[0]->Id = genreId;
+    for (const Card* card : {&odd, &plain}) {
+        me.CardVos.push_back(std::make_shared<CardVo>());
+        me.CardVos.back()->ConfId = card->Id();
+    }
+    Send(EventConst::UserSynced, Match().MyUser());
+    Tap("Genres/Items/Template");
+    for (int frame = 0; frame < 10 && !Find("GenreView"); ++frame) Step(true);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("GenreView/CardInGenre"); }));
+    EXPECT_EQ(TextOf("GenreView/CardInGenre/Name"), plain.Name());
+    EXPECT_EQ(TextOf("GenreView/CardInGenre[1]/Name"), odd.Name());
 }
 
 TEST_F(MainUITest, AStoreWithoutAPoolShowsNothingAtAll) {

@@ -89,11 +89,16 @@ void GenreView::ShowCards(const UserVo& user, const std::string& genreId) {
 }
 
 void GenreView::SortItems() {
-    std::ranges::stable_sort(_cards, std::greater(), [](Ref<CardInGenreComponent> row) {
+    const auto qualityOf = [](const Ref<CardInGenreComponent>& row) {
         return ConfigMgr::Instance().Get<Card>(row->HoldCard->ConfId)->Quality;
-    });
+    };
+    // Rows of any other quality are left where they are.
     int position = 0;
-    for (const Ref<CardInGenreComponent>& row : _cards) row->Owner().SetSiblingIndex(++position);
+    for (const int quality : {3, 2, 1}) {
+        for (const Ref<CardInGenreComponent>& row : _cards) {
+            if (qualityOf(row) == quality) row->Owner().SetSiblingIndex(++position);
+        }
+    }
 }
 
 float GenreView::ListHeight() const {
