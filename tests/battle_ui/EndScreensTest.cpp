@@ -191,6 +191,20 @@ TEST_F(EndScreensTest, ARankingThatFallsDueUnderTheStatisticsOpensAfterThem) {
     EXPECT_TRUE(WaitUntil([] { return IsShown("UIBattleResultView/Continue"); }));
 }
 
+TEST_F(EndScreensTest, LockedDetailsKeepTheGenreSlotsLinesInAnyCase) {
+    Begin();
+    Open<UIStatViewContext>("UIStatView", Match().UserVos());
+    Find("UIStatView")->Child("Body/List/Content/Details/Genres/Genre/Line").name = "line";
+    Tap("UIStatView/Player");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIStatView/Details/Locked"); }));
+    const auto slots = FindAll("UIStatView/Details/Genres/Genre");
+    ASSERT_EQ(slots.size(), 3u);
+    for (const Ref<Node>& slot : slots) {
+        EXPECT_EQ(slot->Child("line").LocalScale().x, 1);
+        EXPECT_EQ(slot->Child("Item").LocalScale().x, 0);
+    }
+}
+
 TEST_F(EndScreensTest, NobodySurrendersInTheFirstThreeMinutes) {
     Begin();
     GameConfig::Instance().Service = "Release";

@@ -8,6 +8,7 @@
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Card.h"
 #include "core/config/records/Skill.h"
+#include "core/util/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
@@ -48,7 +49,7 @@ std::vector<CardVOConf> CardsOf(const UserVoPtr& player, const GenreVoPtr& genre
 void FillGenre(const GenreVoPtr& genre, Node& item) {
     if (genre) item.Get<GenreItemComponent>().SetGenre(nullptr, genre);
     for (const Ref<Node>& part : item.Children()) {
-        part->SetLocalScale(genre || part->name.find("Line") != std::string::npos ? 1.f : 0.f);
+        part->SetLocalScale(genre || ContainsIgnoreCase(part->name, "Line") ? 1.f : 0.f);
     }
 }
 

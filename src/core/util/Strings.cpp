@@ -21,6 +21,10 @@ std::optional<Number> Parse(std::string_view text) {
     return number;
 }
 
+bool SameLetter(unsigned char x, unsigned char y) {
+    return std::tolower(x) == std::tolower(y);
+}
+
 }  // namespace
 
 std::vector<std::string> Split(std::string_view text, char separator) {
@@ -50,8 +54,11 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b,
-                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b, SameLetter);
+}
+
+bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
+    return part.empty() || !std::ranges::search(text, part, SameLetter).empty();
 }
 
 std::optional<int> ParseInt(std::string_view text) {

@@ -18,6 +18,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 /// Ignores the case of ASCII letters only.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+/// Ignores the case of ASCII letters only.
+bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 
 /// A decimal number, with any sign and surrounding blanks. Nothing for other text, or a number that does not fit.
 std::optional<int> ParseInt(std::string_view text);
