@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "battle/BattleSimulator.h"
 #include "battle/Battlefield.h"
@@ -11,8 +13,10 @@
 #include "core/config/records/Card.h"
 #include "core/config/records/Genre.h"
 #include "core/events/EventMgr.h"
+#include "core/util/UIHelper.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "servers/battle/BattleRoom.h"
 #include "servers/battle/BattleServer.h"
@@ -245,22 +249,11 @@ TEST_F(MatchBarsJourney, AStormOfNumbersStaysWithinAHundredDrawCalls) {
     EXPECT_LE(Renderer::DrawCalls(), 100);
 }
 
-/// The height that a line of text takes up, in the space of the labels over the battlefield.
-struct Band {
-    float low;
-    float high;
-};
-
-Band LineOf(const Node& label, const char* textName) {
-    const Node& text = label.Child(textName);
-    const float middle = label.AnchoredPosition().y + text.AnchoredPosition().y;
-    const float half = static_cast<float>(text.Get<Text>().FontSize()) * text.LocalScale().y / 2;
-    return {middle - half, middle + half};
-}
-
-TEST_F(MatchBarsJourney, NumbersOfOneHeroStandApartUnderItsNameTag) {
+TEST_F(MatchBarsJourney, EachNumberDriftsItsOwnWayFromWhereTheHitLanded) {
     EnterStore();
+    Await([] { return !IsShown("Toptip"); });
     const HeroComponent& hero = *Match().QueryHeroByUserId(userId);
+    const Ref<Camera> camera = BattleSceneComponent::Instance()->WorldCamera;
     for (const float dian : {0.0f, 0.0f, 0.0f, 30.0f}) {
         const auto hit = std::make_shared<Action>();
         hit->Type = ActionType::BeHit;
@@ -268,29 +261,38 @@ TEST_F(MatchBarsJourney, NumbersOfOneHeroStandApartUnderItsNameTag) {
         hit->OriHp = 1000;
         hit->CurHp = 400;
         hit->DianDamage = dian;
-        Dispatch(EventConst::NewBubble, {hit, BattleSceneComponent::Instance()->WorldCamera, hero.Owner().Position()});
+        Dispatch(EventConst::NewBubble, {hit, camera, hero.Owner().Position()});
         Steps(2);
     }
-    int seen = 0;
-    for (int moment = 0; moment < 10; ++moment) {
-        Wait(0.1);
-        const Band tag = LineOf(*hero.bubble, "Name");
-        std::vector<Band> rising;
+    // Where each label stood last while in use, which is where its drift ended.
+    std::map<const Node*, Vec2> ends;
+    for (int frame = 0; frame < 120; ++frame) {
         for (const Ref<Node>& value : FindAll("BubblesPool/Value")) {
-            if (!IsShown(*value)) continue;
-            const Band line = LineOf(*value->Parent(), "Value");
-            EXPECT_LE(line.high, tag.low) << TextOf(*value) << " at moment " << moment;
-            // The lightning part falls on its own.
-            if (TextOf(*value) != "30") rising.push_back(line);
+            const Node& label = *value->Parent();
+            if (label.LocalScale().x > 0) ends[&label] = label.AnchoredPosition();
         }
-        std::ranges::sort(rising, {}, &Band::low);
-        for (std::size_t above = 1; above < rising.size(); ++above) {
-            EXPECT_LE(rising[above - 1].high, rising[above].low) << "at moment " << moment;
-        }
-        seen = std::max(seen, static_cast<int>(rising.size()));
+        if (frame == 25) Shot("numbers");
+        Step();
     }
-    EXPECT_EQ(seen, 4);
-    Shot("numbers-stacked");
+
+    const Ref<Canvas> canvas = UIHelper::FindRootCanvas(Find("BubblesPool"), 100);
+    const Vec2 landed =
+        UIHelper::WorldPositionOnUI(camera, hero.Owner().Position(), canvas->Owner(), canvas->worldCamera);
+    std::set<std::pair<float, float>> drifts;
+    for (const auto& [label, end] : ends) {
+        const bool dian = label->Get<Text>("Value").GetText() == "30";
+        SCOPED_TRACE(dian ? "the lightning part" : "a plain number");
+        // A plain number starts higher and rises; the lightning part falls from where the hit landed.
+        const Vec2 drift = end - landed - Vec2{0, dian ? 0.0f : 50.0f};
+        EXPECT_GE(drift.x, -100);
+        EXPECT_LE(drift.x, 99);
+        EXPECT_GE(std::abs(drift.y), dian ? 55 : 110);
+        EXPECT_LE(std::abs(drift.y), dian ? 79 : 158);
+        EXPECT_EQ(drift.y > 0, !dian);
+        drifts.emplace(drift.x, drift.y);
+    }
+    EXPECT_EQ(ends.size(), 5u);
+    EXPECT_GT(drifts.size(), 1u);
 }
 
 TEST_F(MatchBarsJourney, RejoinsAFightWithThePlayerListOpen) {

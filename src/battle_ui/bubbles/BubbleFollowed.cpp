@@ -9,6 +9,12 @@
 
 namespace Yoln {
 
+namespace {
+
+constexpr float kHeight = 2.5f;
+
+}  // namespace
+
 void BubbleFollowed::Describe(Fields<BubbleFollowed>& fields) {
     fields.Add("m_userName", &BubbleFollowed::m_userName);
 }

@@ -9,9 +9,6 @@ class HeroComponent;
 /// A player's nickname, which follows their hero. The hero owns it.
 class BubbleFollowed final : public Component {
 public:
-    /// The tag's height over the battlefield's floor.
-    static constexpr float kHeight = 2.5f;
-
     static void Describe(Fields<BubbleFollowed>& fields);
 
     void SetHero(HeroComponent& hero, Ref<Canvas> rootCanvas);

@@ -14,7 +14,6 @@
 #include "core/util/CoroutineHelper.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Random.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -32,12 +31,6 @@ constexpr float kFadeOutSeconds = 0.3f;
 constexpr float kPlainLift = 50;
 constexpr float kGainOpacity = 0.8f;
 constexpr std::uint32_t kDianColor = 0xFF88C8FF;
-/// A number that follows another of its target within this time stands under it, up to this many.
-constexpr double kStackSeconds = kDriftSeconds + kFadeOutSeconds;
-constexpr int kMostStacked = 4;
-constexpr float kStackGap = 4;
-/// Between the numbers and the name tag over them.
-constexpr float kTagGap = 10;
 
 /// To either side, and down.
 Vec2 RandomFall() {
@@ -69,11 +62,6 @@ void BubblesMgr::OnCreate() {
     _poolRt = Node::Create("BubblesPool", Owner());
     _poolRt->Stretch();
     _rootCanvas = UIHelper::FindRootCanvas(Owner(), kCanvasSearchDepth);
-    const Node& value = m_number->Child("Value");
-    _valueLift = value.AnchoredPosition().y;
-    _valueScale = value.LocalScale().y;
-    const Node& name = m_nameTag->Child("Name");
-    _tagBottom = name.AnchoredPosition().y - name.Size().y / 2;
 
     Listen(EventConst::NewBubble, *this, [this](const BubbleData& bd) {
         if (bd.ActionData && BubbleStyle::CanNewBubble(*bd.ActionData)) _bubbleQueue.push_back(bd);
@@ -83,7 +71,6 @@ void BubblesMgr::OnCreate() {
     Listen(EventConst::UpdateStatus, *this, [this](R::BattleStatus status) {
         if (status != R::BattleStatus::Ready) return;
         for (const Ref<BubbleComponent>& bubble : _bubblesPool) Despawn(*bubble);
-        _stacks.clear();
     });
 }
 
@@ -123,7 +110,6 @@ void BubblesMgr::NewBubble(const BubbleData& bd) {
         label.drift.y /= 2;
         label.opacity = kGainOpacity;
     }
-    StackUp(label, bd);
     Launch(label);
     NewDianBubble(bd);
 }
@@ -131,39 +117,12 @@ void BubblesMgr::NewBubble(const BubbleData& bd) {
 void BubblesMgr::NewDianBubble(const BubbleData& bd) {
     const Action& action = *bd.ActionData;
     if (!BubbleStyle::HasDian(action)) return;
-    Label label{.text = BubbleStyle::ParseDianMsg(action),
-                .icon = "dian",
-                .color = kDianColor,
-                .fontSize = BubbleStyle::ParseFontSize(action),
-                .font = _fontC,
-                .origin = OverWorld(*_rootCanvas, bd.WorldCamera, bd.WorldPos)};
-    StackUp(label, bd);
-    Launch(label);
-}
-
-void BubblesMgr::StackUp(Label& label, const BubbleData& bd) {
-    const Action& action = *bd.ActionData;
-    const bool onPet = !action.TargetPet.empty();
-    const bool falls = label.drift.y < 0;
-    NumberStack& stack = _stacks[{onPet ? action.TargetPet : action.TargetId, falls}];
-    const double now = Time::Now();
-    const float height = static_cast<float>(label.fontSize) * _valueScale;
-    // The highest point of a number is the end of its drift when it rises, and its start when it falls.
-    const float rise = std::max(label.drift.y, 0.0f) + _valueLift;
-    if (now >= stack.until || stack.count == kMostStacked) {
-        stack = {.drift = label.drift, .top = label.origin.y + rise + height / 2};
-        if (!onPet) {
-            const Vec3 feet = bd.WorldPos;
-            const Vec2 tag = OverWorld(*_rootCanvas, bd.WorldCamera, {feet.x, BubbleFollowed::kHeight, feet.z});
-            stack.top = std::min(stack.top, tag.y + _tagBottom - kTagGap);
-        }
-    }
-    const float below = stack.count == 0 ? 0 : stack.depth + kStackGap;
-    label.drift = stack.drift;
-    label.origin.y = stack.top - below - height / 2 - (std::max(label.drift.y, 0.0f) + _valueLift);
-    stack.depth = below + height;
-    stack.until = now + kStackSeconds;
-    ++stack.count;
+    Launch({.text = BubbleStyle::ParseDianMsg(action),
+            .icon = "dian",
+            .color = kDianColor,
+            .fontSize = BubbleStyle::ParseFontSize(action),
+            .font = _fontC,
+            .origin = OverWorld(*_rootCanvas, bd.WorldCamera, bd.WorldPos)});
 }
 
 const FontPtr& BubblesMgr::ParseFont(const BubbleData& bd) const {

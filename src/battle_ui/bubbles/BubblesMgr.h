@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <map>
 
 #include "battle/vos/BubbleData.h"
 #include "core/Prelude.h"
@@ -23,16 +22,6 @@ public:
 
 private:
     struct Label;
-    /// The numbers that one target has had in quick succession, which stand one under another.
-    struct NumberStack {
-        double until = 0;
-        Vec2 drift{0};
-        /// The highest that the top of a number of the stack reaches.
-        float top = 0;
-        /// From there down to the bottom of the last number.
-        float depth = 0;
-        int count = 0;
-    };
 
     void OnCreate() override;
     void OnStart() override;
@@ -44,8 +33,6 @@ private:
     const std::shared_ptr<Font>& ParseFont(const BubbleData& bd) const;
     /// Shows the label, lets it drift and fade, and frees it.
     void Launch(const Label& label);
-    /// Puts the label under the ones of its target that are still close, and under the target's name tag.
-    void StackUp(Label& label, const BubbleData& bd);
     BubbleComponent& Spawn();
     static void Despawn(BubbleComponent& bubble);
 
@@ -62,13 +49,6 @@ private:
     Ref<Canvas> _rootCanvas;
     std::deque<BubbleData> _bubbleQueue;
     std::vector<Ref<BubbleComponent>> _bubblesPool;  // never shrinks
-    /// By target, and by whether its numbers fall.
-    std::map<std::pair<std::string, bool>, NumberStack> _stacks;
-    // From the templates: where a number's text stands over its feet and how much it is enlarged, and where a name
-    // tag's text ends below it.
-    float _valueLift = 0;
-    float _valueScale = 1;
-    float _tagBottom = 0;
 };
 
 }  // namespace Yoln
