@@ -173,6 +173,9 @@ TEST_F(MainUITest, APetBarShowsInItsOwnDuelAndGoesWithThePet) {
 }
 
 TEST_F(MainUITest, TheCountdownWarnsUntilThePlayerIsReady) {
+    // The room's phase has no end in the future: outside the tutorial that is no time left, not the tutorial's text.
+    ASSERT_LT(Match().CurStepLastSeconds(), 0);
+    EXPECT_EQ(TextOf("Top/CountDown"), "0");
     const auto colorAt = [&](int seconds) {
         Send(EventConst::UpdateCountDown, seconds);
         return Find("Top/CountDown")->Get<Text>().GetColor();
