@@ -24,6 +24,11 @@ inline std::string FormatAmount(float amount) {
     return fmt::format("{}", std::round(static_cast<double>(amount) * 10) / 10 + 0.0);
 }
 
+/// In the general number format: as short as it can be while it still reads back as the same float, "200", "133.33333".
+inline std::string FormatGeneral(float amount) {
+    return fmt::format("{}", amount + 0.0f);
+}
+
 /// Shows that many of a row of stars or pips, and hides the rest.
 inline void ShowFirst(std::span<const Ref<Node>> marks, int count) {
     for (const Ref<Node>& mark : marks) mark->SetActive(count-- > 0);

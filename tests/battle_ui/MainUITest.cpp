@@ -64,6 +64,10 @@ TEST_F(MainUITest, BarsBoundHitPointsAndFollowHeroesOutOfView) {
     EXPECT_EQ(TextOf(kRightFigures), "800/1200\n100/100");
     EXPECT_FLOAT_EQ(FillAt("StatusBar/Right/Hp/Trail"), 2.0f / 3);
     EXPECT_EQ(TextOf(kLeftFigures), "0/1000\n0/100");
+    Send(EventConst::UpdateMpStatusBarInBattle, {HeroId(0), 45.55f});
+    EXPECT_EQ(TextOf(kRightFigures), "800/1200\n46/100");
+    Send(EventConst::UpdateHpUpperLimitStatusBarInBattle, {HeroId(0), 1.0f / 3});
+    EXPECT_EQ(TextOf(kRightFigures), "800/1200.3334\n45.55/100");
 
     Watch(2);
     EXPECT_EQ(TextOf(kLeftFigures), "250/1000\n0/100");

@@ -40,8 +40,8 @@ StatusBarSide::StatusBarSide(const Node& group, bool left, Bars sideBars) : bars
 }
 
 void StatusBarSide::ShowFigures(const StatusBarItem& item, float mana) const {
-    bars.text->SetText(fmt::format("{0}/{1}\n{2}/{3}", FormatAmount(item.HpCurrent), FormatAmount(item.HpTotal),
-                                   FormatAmount(mana), FormatAmount(item.MpTotal)));
+    bars.text->SetText(fmt::format("{0}/{1}\n{2}/{3}", FormatGeneral(item.HpCurrent), FormatGeneral(item.HpTotal),
+                                   FormatGeneral(mana), FormatGeneral(item.MpTotal)));
 }
 
 float StatusBarSide::ShowHp(const StatusBarItem& item) const {
