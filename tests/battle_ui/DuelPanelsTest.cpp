@@ -46,6 +46,15 @@ TEST_F(DuelPanelsTest, TheComparisonSortsWhatEachSideDealtAndGrowsToSixRows) {
     Shot("comparison-full");
 }
 
+TEST_F(DuelPanelsTest, ALargerNumberChangesPlacesWithTheFirstOfEqualOnes) {
+    Tap("ReportTab");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIComparisonView/Empty"); }));
+    BookHit(1, 30);
+    BookHit(1, 30, "c1");
+    BookHit(1, 70, "no such card");
+    EXPECT_EQ(TextOf("UIComparisonView/Right"), "其他 x1 70 54% 锐利 x1 30 23% 普通攻击 x1 30 23%");
+}
+
 TEST_F(DuelPanelsTest, FollowTheDuelInView) {
     UserAt(2).heroVo->Ad = 120;
     UserAt(2).heroVo->Speed = 1.5f;

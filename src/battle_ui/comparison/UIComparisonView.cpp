@@ -221,7 +221,12 @@ SpritePtr UIComparisonView::ChooseProgressSpriteByDamageType(int damageType) con
 }
 
 void UIComparisonView::SortItems(Rows& list) {
-    std::ranges::stable_sort(list, std::greater{}, [](const auto& row) { return row->Number; });
+    // An exchange sort, which puts rows of equal numbers in an order of its own.
+    for (auto at = list.begin(); at != list.end(); ++at) {
+        for (auto later = std::next(at); later != list.end(); ++later) {
+            if ((*later)->Number > (*at)->Number) std::iter_swap(at, later);
+        }
+    }
     for (int index = 0; const auto& row : list) {
         row->Owner().SetSiblingIndex(index++);
         row->SetProgress(list.front()->Number);
