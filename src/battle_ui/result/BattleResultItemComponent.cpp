@@ -23,7 +23,6 @@ void BattleResultItemComponent::Describe(Fields<BattleResultItemComponent>& fiel
     fields.Add("m_flag", &BattleResultItemComponent::m_flag)
         .Add("m_order", &BattleResultItemComponent::m_order)
         .Add("m_nick", &BattleResultItemComponent::m_nick)
-        .Add("m_avatar", &BattleResultItemComponent::m_avatar)
         .Add("m_own", &BattleResultItemComponent::m_own)
         .Add("bgWinStreak", &BattleResultItemComponent::bgWinStreak)
         .Add("lbWinStreak", &BattleResultItemComponent::lbWinStreak)
@@ -37,7 +36,6 @@ void BattleResultItemComponent::Show(const UserVo& userVo, bool isBountyRoom) {
     UIUtils::SetOderFlag(m_flag, userVo.Order);
     m_nick->SetLiteral(userVo.NickName);
     m_nick->SetColor(R::UserInBattle::UserNameColor(&BattleSimulator::Instance(), viewer, userVo));
-    UIUtils::SetAvatar(m_avatar, userVo.Avatar);
     m_own->SetActive(userVo.UserId == viewer);
     ShowStreak(userVo, isBountyRoom);
     ShowAward(userVo, isBountyRoom);

@@ -20,7 +20,6 @@ private:
     Ref<Image> m_flag;
     Ref<Text> m_order;
     Ref<Text> m_nick;
-    Ref<Image> m_avatar;
     Ref<Node> m_own;  // marks the local player's row
     Ref<Image> bgWinStreak;
     Ref<Text> lbWinStreak;
