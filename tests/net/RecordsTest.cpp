@@ -1,3 +1,4 @@
+#include "core/config/records/Skill.h"
 #include "net/account/HomeBoxInfoVO.h"
 #include "net/login/AndroidInterface.h"
 #include "net/records/TeamVo.h"
@@ -40,6 +41,26 @@ TEST_F(Records, AMergeKeepsTheHeroAndSparesItDuringAFight) {
     EXPECT_EQ(hero->Hp, 50);
     kept.SyncFrom(UserVo(), /*inBattle=*/false);
     EXPECT_EQ(kept.heroVo, hero);
+}
+
+TEST_F(Records, ARisenHeroLevelChangesOnlyThisHerosSkillsEvenDuringAFight) {
+    const auto skill = [](const char* id) {
+        auto vo = std::make_shared<SkillVo>();
+        vo->Id = id;
+        return vo;
+    };
+    HeroVo hero;
+    hero.ConfigId = "h1";
+    hero.SkillActive = skill("1");
+    hero.SkillPassive = skill("2");
+    HeroVo risen = hero;
+    risen.HeroLevel = 4;
+    risen.SkillActive = skill("1");
+    hero.SyncFrom(risen, /*inBattle=*/true);
+    EXPECT_EQ(hero.SkillActive->Conf()->Number1, "130");
+    EXPECT_EQ(hero.SkillPassive->Conf()->Pro, "70");
+    EXPECT_NE(risen.SkillActive->Conf()->Number1, "130");
+    EXPECT_THAT(hero.SkillActive->Des(), HasSubstr("130%"));
 }
 
 TEST_F(Records, AnInvitationSurvivesBase64AndABadOneChangesNothing) {
