@@ -32,6 +32,28 @@ void Unpremultiply(Picture& picture) {
     }
 }
 
+/// The next mipmap: each texel is the mean of a 2x2 block. An odd last row or column is left out, as the size rounds
+/// down; a side of 1 stays 1.
+/// The pixels must be premultiplied, or clear texels would darken their neighbours.
+Picture Halve(const Picture& picture) {
+    const glm::ivec2 from = picture.size;
+    Picture half = Picture::Blank(glm::max(from / 2, 1));
+    const auto texel = [&](int x, int y) { return &picture.rgba[(static_cast<std::size_t>(y) * from.x + x) * 4]; };
+    std::uint8_t* out = half.rgba.data();
+    for (int y = 0; y < half.size.y; ++y) {
+        const int top = std::min(2 * y, from.y - 1), bottom = std::min(2 * y + 1, from.y - 1);
+        for (int x = 0; x < half.size.x; ++x) {
+            const int left = std::min(2 * x, from.x - 1), right = std::min(2 * x + 1, from.x - 1);
+            const std::uint8_t *a = texel(left, top), *b = texel(right, top), *c = texel(left, bottom),
+                               *d = texel(right, bottom);
+            for (int channel = 0; channel < 4; ++channel, ++out) {
+                *out = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 TexturePtr Texture::Read(Archive& archive, const std::string& name) {
@@ -112,10 +134,17 @@ void Texture::Upload(GpuTexture&) const {
     Picture picture = ToPicture();
     picture.FlipRows();
     Premultiply(picture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmap);
+    // The mipmaps are made here rather than by the driver, which is many times slower at it on a software
+    // rasteriser.
+    int level = 0;
+    for (;; picture = Halve(picture)) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     picture.rgba.data());
+        if (level == kLastMipmap || picture.size == glm::ivec2(1)) break;
+        ++level;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::Bind(Wrap wrapping) const {

@@ -93,6 +93,24 @@ TEST_F(RendererTest, TexturesStandUprightAndTransparentTexelsLeaveNoFringe) {
     EXPECT_THAT(Pixel(10, 61), IsColor(0x0000FFFF));
 }
 
+TEST_F(RendererTest, AQuarterSizeTextureReadsTheMeanOfItsTexelsWithNoDarkFringe) {
+    // Of every four columns the middle two are opaque red, the others clear green. Without mipmaps each pixel would
+    // read the red pair alone.
+    for (const int side : {256, 258}) {
+        Picture stripes = Picture::Blank({side, side});
+        for (int x = 0; x < side; ++x) {
+            const glm::u8vec4 color =
+                x % 4 == 1 || x % 4 == 2 ? glm::u8vec4(255, 0, 0, 255) : glm::u8vec4(0, 255, 0, 0);
+            for (int y = 0; y < side; ++y) std::copy_n(&color[0], 4, &stripes.rgba[(y * side + x) * 4]);
+        }
+        Camera& camera = AddCamera();
+        camera.background = kBlue;
+        AddPatch(camera, kWhole, {}, Texture::FromPicture(std::move(stripes)));
+        EXPECT_THAT(Pixel(10), IsColor(0x80007FFF)) << side;
+        DestroyImmediate(camera.Owner());
+    }
+}
+
 TEST_F(RendererTest, CoverageWrittenAfterTheFirstDrawShows) {
     const auto glyphs = Texture::ForGlyphs({2, 2});
     AddPatch(AddCamera(), kWhole, kGreen, glyphs);
