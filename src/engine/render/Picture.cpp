@@ -103,10 +103,14 @@ glm::u8vec4 Picture::At(glm::ivec2 fromTopLeft) const {
 }
 
 void Picture::FlipRows() {
+    // Whole rows copied through a spare one are many times quicker than swapping byte by byte.
     const std::ptrdiff_t stride = std::ptrdiff_t{size.x} * kChannels;
+    std::vector<std::uint8_t> spare(stride);
     for (int y = 0; y < size.y / 2; ++y) {
-        const auto row = rgba.begin() + y * stride;
-        std::swap_ranges(row, row + stride, rgba.end() - (y + 1) * stride);
+        const auto top = rgba.begin() + y * stride, bottom = rgba.end() - (y + 1) * stride;
+        std::copy_n(top, stride, spare.begin());
+        std::copy_n(bottom, stride, top);
+        std::copy_n(spare.begin(), stride, bottom);
     }
 }
 
