@@ -5,10 +5,13 @@ import io
 import json
 import re
 import string
+import struct
+import zlib
 from functools import cache
 from xml.etree import ElementTree
 
-from PIL import Image, PngImagePlugin
+import numpy as np
+from PIL import Image
 
 from . import documents, programs
 from .modelling import portraits, recipes
@@ -149,9 +152,7 @@ def draw(path, values, where):
         properties["pixelsPerUnit"] = density
     if "pivot" in values:
         properties["pivot"] = values["pivot"]
-    chunks = PngImagePlugin.PngInfo()
-    chunks.add_text("sprite", json.dumps(properties))
-    return encode(_bleed(Image.open(io.BytesIO(png)).convert("RGBA")), pnginfo=chunks)
+    return encode(_bleed(Image.open(io.BytesIO(png)).convert("RGBA")), sprite=json.dumps(properties))
 
 
 def _bleed(image):
@@ -164,10 +165,28 @@ def _bleed(image):
     return result
 
 
-def encode(image, **options):
-    buffer = io.BytesIO()
-    image.save(buffer, "PNG", compress_level=3, **options)
-    return buffer.getvalue()
+def encode(image, **text):
+    """An RGBA PNG file, with `text` in text chunks. Each row is stored as it is or filtered by "sub" or "up", whichever
+    leaves the smallest differences. The other two filters save next to no room on our pictures, but they make them
+    take some 60% longer to decode."""
+    rows = np.asarray(image.convert("RGBA"), dtype=np.uint8).reshape(image.height, image.width * 4)
+    sub, up = rows.copy(), rows.copy()
+    sub[:, 4:] -= rows[:, :-4]
+    up[1:] -= rows[:-1]
+    candidates = [rows, sub, up]  # in the order of the filters' numbers
+    costs = [np.abs(filtered.view(np.int8).astype(np.int16)).sum(axis=1) for filtered in candidates]
+    choices = np.argmin(costs, axis=0)
+    lines = np.choose(choices[:, None], candidates)
+    data = np.hstack([choices[:, None].astype(np.uint8), lines]).tobytes()
+
+    header = struct.pack(">IIBBBBB", image.width, image.height, 8, 6, 0, 0, 0)
+    chunks = [(b"IHDR", header), *((b"tEXt", f"{key}\0{value}".encode("latin-1")) for key, value in text.items())]
+    chunks += [(b"IDAT", zlib.compress(data, 3)), (b"IEND", b"")]
+    return b"\x89PNG\r\n\x1a\n" + b"".join(_chunk(kind, body) for kind, body in chunks)
+
+
+def _chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
 
 def read(png):
