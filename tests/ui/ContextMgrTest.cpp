@@ -1,5 +1,7 @@
+#include "engine/host/Host.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "support/game/GameTest.h"
 #include "ui/root/UiDefines.h"
 #include "ui/screens/BaseView.h"
@@ -9,8 +11,11 @@
 namespace Yoln::Testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::Ge;
 using ::testing::IsEmpty;
+using ::testing::Lt;
 
 constexpr UiType kPage = UiType::UIConfirmView;
 constexpr UiType kOther = UiType::UIBulletinView;
@@ -33,6 +38,11 @@ struct SpyView final : HidingView {
     std::function<void(const std::string&)> hook;
 };
 
+struct SwipedView final : BaseView {
+    void OnSlideFromScreenLeft() override { ++swipes; }
+    int swipes = 0;
+};
+
 class ContextMgrTest : public GameTest {
 protected:
     static ContextMgr& Screens() { return ContextMgr::Instance(); }
@@ -45,6 +55,17 @@ protected:
         Input::InjectTouch({0, TouchPhase::Moved, {toX, 500}});
         Input::InjectTouch({0, TouchPhase::Ended, {toX, 500}});
         Steps(4);
+    }
+
+    /// A screen that goes back on a swipe from the left edge, entered.
+    static SwipedView& EnterSwipedView() {
+        RegisterComponents<SwipedView>();
+        auto& view = Build(R"({"name": "view", "anchorMin": 0, "anchorMax": 1,
+            "components": [{"type": "SwipedView", "m_slideFromScreenLeft": "OnSlideFromScreenLeft"}]})",
+                           UiDefines::Instance().ViewsRoot())
+                         .Get<SwipedView>();
+        view.Enter(std::make_shared<BaseContext>(UiType::None));
+        return view;
     }
 
     /// Caches the screen with a spy in place of everything that its template holds.
@@ -156,16 +177,7 @@ TEST_F(ContextMgrTest, AScreenInterruptedBeforeItsBlurIsEnteredLaterOrNeverLeft)
 }
 
 TEST_F(ContextMgrTest, AnEdgeSwipeGoesBackButATapAtTheEdgeDoesNot) {
-    struct SwipedView final : BaseView {
-        void OnSlideFromScreenLeft() override { ++swipes; }
-        int swipes = 0;
-    };
-    RegisterComponents<SwipedView>();
-    auto& view = Build(R"({"name": "view", "anchorMin": 0, "anchorMax": 1,
-        "components": [{"type": "SwipedView", "m_slideFromScreenLeft": "OnSlideFromScreenLeft"}]})",
-                       UiDefines::Instance().ViewsRoot())
-                     .Get<SwipedView>();
-    view.Enter(std::make_shared<BaseContext>(UiType::None));
+    SwipedView& view = EnterSwipedView();
 
     Swipe(20, 120);
     EXPECT_EQ(view.swipes, 1);
@@ -174,6 +186,29 @@ TEST_F(ContextMgrTest, AnEdgeSwipeGoesBackButATapAtTheEdgeDoesNot) {
     view.EnableSlideEvent(false);
     Swipe(20, 120);
     EXPECT_EQ(view.swipes, 1);
+}
+
+TEST_F(ContextMgrTest, AnEdgeSwipeShowsItsIndicatorBesideTheFingerUntilItLifts) {
+    const SwipedView& view = EnterSwipedView();
+    const Node& circle = view.Owner().Child("[SlideCircle]");
+    const Canvas& canvas = UiDefines::Instance().ViewCanvas();
+    const float screenHeight = Host::ScreenSize().y;
+
+    for (const float fingerY : {800.0f, screenHeight - 800}) {
+        Input::InjectTouch({0, TouchPhase::Began, {20, fingerY}});
+        Input::InjectTouch({0, TouchPhase::Moved, {150, fingerY}});
+        Steps(2);
+        EXPECT_THAT(circle.LocalScale().x, AllOf(Ge(0.5f), Lt(1.0f))) << "growing sideways from half its width";
+        Wait(0.4);
+        EXPECT_EQ(circle.LocalScale(), Vec3(1));
+        const Vec2 centre = canvas.LocalToScreen(circle, Vec2(0));
+        EXPECT_NEAR(centre.y, fingerY, 2) << "level with the finger";
+        EXPECT_LT(centre.x, 20) << "standing out of the left edge";
+
+        Input::InjectTouch({0, TouchPhase::Ended, {150, fingerY}});
+        Steps(2);
+        EXPECT_EQ(circle.LocalScale(), Vec3(0));
+    }
 }
 
 }  // namespace
