@@ -1,9 +1,11 @@
 #include "core/util/TimeHelper.h"
+#include "engine/anim/ClipPlayer.h"
 #include "support/game/GameTest.h"
 #include "ui/root/UiDefines.h"
 #include "ui/util/GameObjectUtils.h"
 #include "ui/util/UIUtils.h"
 #include "ui/widgets/ButtonObject.h"
+#include "ui/widgets/DuanweiAnim.h"
 #include "ui/widgets/ImageMirror.h"
 #include "ui/widgets/LoopAnimations.h"
 #include "ui/widgets/ToolTipObject.h"
@@ -75,6 +77,35 @@ TEST_F(WidgetsTest, ACountdownCanBeRestartedFromItsOwnEnd) {
     Wait(100);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(label.countDownString, "");
+}
+
+TEST_F(WidgetsTest, ATierBadgeStopsShortOfItsSwitchAndAnUpgradePlaysOnFromIt) {
+    auto& badge = Build(R"({"name": "Badge", "components": [{"type": "DuanweiAnim"}, {"type": "ClipPlayer",
+        "clip": {"keys": {".": {"scale": {"0": 0, "2": 2}}}}}]})")
+                      .Get<DuanweiAnim>();
+    auto& clip = badge.Owner().Get<ClipPlayer>();
+    double finishedAt = -1;
+    badge.onFinished = [&] { finishedAt = clock.seconds; };
+    // (2 s / speed 1) x 0.84 x 0.9
+    const double start = clock.seconds;
+    badge.Play();
+    Wait(1.45);
+    EXPECT_LT(finishedAt, 0);
+    Wait(0.1);
+    EXPECT_NEAR(finishedAt - start, 1.512, kFrameSeconds);
+    EXPECT_FALSE(clip.IsPlaying());
+    EXPECT_NEAR(badge.Owner().LocalScale().x, 1.512, 0.05);
+
+    finishedAt = -1;
+    const double upgrade = clock.seconds;
+    badge.PlayUpGrade();
+    EXPECT_NEAR(badge.Owner().LocalScale().x, 1.68, 0.05);
+    Wait(0.4);
+    EXPECT_NEAR(finishedAt - upgrade, 0.32, kFrameSeconds);
+
+    badge.SetDuanweiNoPlay();
+    EXPECT_FALSE(clip.IsPlaying());
+    EXPECT_NEAR(badge.Owner().LocalScale().x, 1.512, 0.05);
 }
 
 TEST_F(WidgetsTest, FillingReusesTheTemplateAndSparesLeadingChildren) {
