@@ -1,8 +1,10 @@
+#include "core/R.h"
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "support/game/GameTest.h"
+#include "ui/root/ModelFit.h"
 #include "ui/root/UiDefines.h"
 #include "ui/screens/BaseView.h"
 #include "ui/screens/ContextMgr.h"
@@ -208,6 +210,26 @@ TEST_F(ContextMgrTest, AnEdgeSwipeShowsItsIndicatorBesideTheFingerUntilItLifts) 
         Input::InjectTouch({0, TouchPhase::Ended, {150, fingerY}});
         Steps(2);
         EXPECT_EQ(circle.LocalScale(), Vec3(0));
+    }
+}
+
+TEST_F(ContextMgrTest, OnlyATallScreenFitsItsLayoutToItsWidth) {
+    struct Screen {
+        int width, height;
+        bool tall;
+    };
+    for (const auto [width, height, tall] :
+         {Screen{1080, 2340, true}, Screen{1080, 2320, false}, Screen{1080, 1920, false}, Screen{1280, 800, false}}) {
+        StopEngine();
+        options.width = width;
+        options.height = height;
+        StartEngine();
+        ModelFit::Instance().Init();
+        Step();
+        EXPECT_EQ(ModelFit::Instance().FitBaseWidth, tall) << width << " x " << height;
+        const Node& root = UiDefines::Instance().ViewsRoot();
+        EXPECT_EQ(root.Get<CanvasScaler>().matchWidthOrHeight, tall ? 0 : 1) << width << " x " << height;
+        EXPECT_FLOAT_EQ(tall ? root.Size().x : root.Size().y, tall ? R::Resolution.x : R::Resolution.y);
     }
 }
 
