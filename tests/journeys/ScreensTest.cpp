@@ -29,5 +29,47 @@ TEST_F(Screens, TheBountyRulesOpenOverABlurredHome) {
     EXPECT_TRUE(IsShown("UIBountyPop")) << "the blur is drawn anew for each opening";
 }
 
+class ScreenSizes : public Screens, public ::testing::WithParamInterface<glm::ivec2> {
+protected:
+    ScreenSizes() {
+        options.width = GetParam().x;
+        options.height = GetParam().y;
+    }
+
+    /// Wholly inside the canvas.
+    static void ExpectWhole(std::string_view path) {
+        const Node& canvas = UiDefines::Instance().ViewsRoot();
+        const Rect rect = Find(path)->RectIn(canvas);
+        const Rect whole = canvas.LocalRect();
+        EXPECT_TRUE(whole.Contains(rect.min) && whole.Contains(rect.max)) << path;
+    }
+};
+
+TEST_P(ScreenSizes, TheHomeSettingsAndMailFitAndTheMailGoesBackOnASwipeOnly) {
+    GoHome();
+    for (const char* path : {"HomeUI/Settings", "UIHomeBattleView/Mail", "UIHomeBattleView/Battle"}) ExpectWhole(path);
+    Wait(0.6);
+    Shot(fmt::format("home_{}x{}", GetParam().x, GetParam().y));
+
+    Tap("HomeUI/Settings");
+    AwaitShown("UISettingView/Privacy");
+    ExpectWhole("UISettingView/Panel");
+    Wait(0.6);
+    Shot(fmt::format("settings_{}x{}", GetParam().x, GetParam().y));
+    TapAt({5, 300});
+    Await([] { return !ContextMgr::Instance().ViewInOpenedList(UiType::UISettingView); });
+
+    Tap("UIHomeBattleView/Mail");
+    AwaitShown("UIMailView");
+    TapAt({5, GetParam().y * 0.5f});
+    Wait(0.5);
+    EXPECT_TRUE(ContextMgr::Instance().ViewInOpenedList(UiType::UIMailView)) << "a tap at the edge is no swipe";
+    SwipeFromLeftEdge();
+    Await([] { return !ContextMgr::Instance().ViewInOpenedList(UiType::UIMailView); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizes, ::testing::Values(glm::ivec2(1080, 2340), glm::ivec2(1280, 800)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
 }  // namespace
 }  // namespace Yoln::Testing
