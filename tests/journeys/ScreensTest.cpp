@@ -68,7 +68,8 @@ TEST_P(ScreenSizes, TheHomeSettingsAndMailFitAndTheMailGoesBackOnASwipeOnly) {
     Await([] { return !ContextMgr::Instance().ViewInOpenedList(UiType::UIMailView); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizes, ::testing::Values(glm::ivec2(1080, 2340), glm::ivec2(1280, 800)),
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizes,
+                         ::testing::Values(glm::ivec2(1080, 2340), glm::ivec2(1080, 1920), glm::ivec2(1280, 800)),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 }  // namespace
