@@ -59,13 +59,16 @@ TEST_P(ScreenSizes, TheHomeSettingsAndMailFitAndTheMailGoesBackOnASwipeOnly) {
     TapAt({5, 300});
     Await([] { return !ContextMgr::Instance().ViewInOpenedList(UiType::UISettingView); });
 
+    const auto mailOpen = [] { return ContextMgr::Instance().ViewInOpenedList(UiType::UIMailView); };
+    Tap("UIHomeBattleView/Mail");
+    AwaitShown("UIMailView");
+    SwipeFromLeftEdge();
+    Await([&] { return !mailOpen(); });
     Tap("UIHomeBattleView/Mail");
     AwaitShown("UIMailView");
     TapAt({5, GetParam().y * 0.5f});
     Wait(0.5);
-    EXPECT_TRUE(ContextMgr::Instance().ViewInOpenedList(UiType::UIMailView)) << "a tap at the edge is no swipe";
-    SwipeFromLeftEdge();
-    Await([] { return !ContextMgr::Instance().ViewInOpenedList(UiType::UIMailView); });
+    EXPECT_TRUE(mailOpen()) << "a tap at the edge is no swipe";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizes,
