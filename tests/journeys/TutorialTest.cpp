@@ -4,6 +4,7 @@
 #include "core/localize/i18n.h"
 #include "engine/host/Host.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rects.h"
 #include "engine/ui/Text.h"
 #include "guide/GuideMgr.h"
 #include "net/account/DataMgr.h"
@@ -286,6 +287,79 @@ TEST_P(WildTutorialJourney, NoOrderOfTapsGetsStuck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, WildTutorialJourney, testing::Range(1u, 4u));
+
+/// A phone, a shorter phone, a landscape window and a tablet.
+class TutorialOnEveryScreen : public TutorialJourney, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    TutorialOnEveryScreen() { std::tie(options.width, options.height) = GetParam(); }
+
+    static Rect OnScreen(const Node& node) { return node.FindInParents<Canvas>()->ScreenRect(node); }
+    static Rect OnScreen(const std::string& path) { return OnScreen(*Find(path)); }
+
+    /// Where the row's shown items lie.
+    static Rect ShownParts(const std::string& path) {
+        std::optional<Rect> extent;
+        for (const Ref<Node>& part : Find(path)->Children()) {
+            if (!part->IsActiveInHierarchy()) continue;
+            extent = extent ? Union(*extent, OnScreen(*part)) : OnScreen(*part);
+        }
+        return extent.value();
+    }
+
+    /// The frame's gold rim must surround the control, with no more than a little to spare on any side.
+    void TapFrameAround(const std::string& frame, const std::function<Rect()>& control,
+                        std::source_location caller = std::source_location::current()) {
+        constexpr float kMostSpare = 40;
+        AwaitShown(frame + "/Note", 20, caller);
+        Wait(0.4);
+        const Ref<Node> outline = Find(frame + "/Outline");
+        const Rect rim = OnScreen(outline->Child("Rim"));
+        const Rect target = control();
+        const float spare = kMostSpare * (rim.max.x - rim.min.x) / outline->Child("Rim").Size().x;
+        const testing::ScopedTrace trace(caller.file_name(), static_cast<int>(caller.line()), frame);
+        const auto contains = [](const Rect& outer, const Rect& inner) { return Union(outer, inner) == outer; };
+        const auto describe = [&] {
+            return fmt::format("rim ({}, {})-({}, {}), control ({}, {})-({}, {})", rim.min.x, rim.min.y, rim.max.x,
+                               rim.max.y, target.min.x, target.min.y, target.max.x, target.max.y);
+        };
+        EXPECT_TRUE(contains(rim, target)) << "the control sticks out of its frame: " << describe();
+        EXPECT_TRUE(contains({target.min - spare, target.max + spare}, rim))
+            << "the frame stands away from its control: " << describe();
+        Shot(fmt::format("{}-{}x{}", frame, options.width, options.height));
+        Tap(frame + "/Button");
+    }
+};
+
+TEST_P(TutorialOnEveryScreen, FramesAndPointersSitOnTheirControls) {
+    LogIn(Player::Newcomer);
+    TapTip("guide_tip_7");
+    TapFrameAround("GuideMoney", [] {
+        // With the room that the hint of interest takes when it appears.
+        const Ref<Node> money = Find("MainUI/Bottom/Money");
+        return Union(OnScreen(money->Child("Price")), OnScreen(money->Child("Hint")));
+    });
+    TapFrameAround("GuideStoreView", [] { return OnScreen("UIStoreView/Panel"); });
+    TapTip("guide_tip_15");
+    AwaitPointer(Card(3));
+    Tap(Card(3));
+    Tap("UIGuideDesView/Known");
+    TapTip("guide_tip_15");
+    AwaitPointer(Card(3));
+    Tap(Card(3));
+    TapTip("guide_tip_3");
+    TapFrameAround("GuideStatusBar", [] {
+        return Union(OnScreen("MainUI/StatusBar/Group/Left"), OnScreen("MainUI/StatusBar/Group/Right"));
+    });
+    TapFrameAround("GuideGenreOnTop", [] { return ShownParts("MainUI/Genres/Items"); });
+    TapTip("guide_tip_thjl", kLongestTurnSeconds);
+    AwaitPointer("UIStoreView/Refresh");
+    Tap("UIStoreView/Refresh");
+    AwaitPointer(Card(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialOnEveryScreen,
+                         testing::Values(std::pair(1080, 2300), std::pair(1080, 1920), std::pair(1280, 800),
+                                         std::pair(1800, 2300)));
 
 }  // namespace
 }  // namespace Yoln::Testing
