@@ -157,6 +157,21 @@ TEST_F(TutorialJourney, LeadsThroughTheScriptedBattle) {
     EXPECT_GT(Me().Diamond, 0);
     Tap("UIBattleFinishedView/Quit");
     AwaitHomeTip("guide_tip_9");
+
+    // The first match, in the same run: the battle's store, with its frames and locks, stays behind.
+    Tap(kTip);
+    TapTip("guide_tip_10");
+    Tap("UIHomeBattleView/Battle");
+    TapTip("guide_tip_11");
+    FindMatch();
+    ChooseAndLoad();
+    EXPECT_TRUE(GuideMgr::Instance().IsFirstBattle);
+    Tap("UIStoreView/Refresh");
+    Tap(Card(1));
+    Await([] { return !Me().CardVos.empty(); });
+    EXPECT_FALSE(Find("GuideStoreView"));
+    EXPECT_FALSE(IsShown("UIStoreView/Hand"));
+    Shot("first-match");
 }
 
 TEST_F(TutorialJourney, LeadsThroughTheFirstMatchAndTheUpgrade) {
