@@ -47,6 +47,10 @@ void Journey::StartEngine() {
 
 void Journey::Step(bool draw) {
     EngineTest::Step(draw);
+    PollServers();
+}
+
+void Journey::PollServers() {
     // Game time races ahead of real time, so a busy kernel is given its turn to deliver what each side has sent.
     std::this_thread::yield();
     servers.Poll();
@@ -105,24 +109,30 @@ void Journey::EnterMatch() {
 void Journey::PlayMatch() {
     constexpr int kMostTurns = 20;
     constexpr double kOpeningSeconds = 8;
-    const auto ranked = [] { return IsShown("UIBattleResultView/Continue"); };
     EnterMatch();
     Wait(kOpeningSeconds);
-    for (int turn = 0; turn < kMostTurns && !ranked(); ++turn) {
-        if (IsShown("UIEquipmentView/Item")) {
-            Tap("UIEquipmentView/Item");
-            AwaitShown("ReadyPlace/Ready", kLongestPhaseSeconds);
-        }
-        Tap("UIStoreView/Refresh");
-        Tap("UIStoreView/Card1");
-        Await([] { return !Match().MyUser()->CardVos.empty(); });
-        Tap("ReadyPlace/Ready");
-        Await([] { return Match().Status() == R::BattleStatus::Battle; }, kLongestPhaseSeconds);
-        Await([&] { return ranked() || IsShown("UIEquipmentView/Item") || IsShown("ReadyPlace/Ready"); },
-              kLongestPhaseSeconds);
-        Wait(1);
+    for (int turn = 0; turn < kMostTurns && !IsRanked(); ++turn) PlayTurn();
+    if (!IsRanked()) throw std::runtime_error(fmt::format("The match went on for {} turns", kMostTurns));
+}
+
+void Journey::PlayTurn(const std::function<void()>& duringFight) {
+    if (IsShown("UIEquipmentView/Item")) {
+        Tap("UIEquipmentView/Item");
+        AwaitShown("ReadyPlace/Ready", kLongestPhaseSeconds);
     }
-    if (!ranked()) throw std::runtime_error(fmt::format("The match went on for {} turns", kMostTurns));
+    Tap("UIStoreView/Refresh");
+    Tap("UIStoreView/Card1");
+    Await([] { return !Match().MyUser()->CardVos.empty(); });
+    Tap("ReadyPlace/Ready");
+    Await([] { return Match().Status() == R::BattleStatus::Battle; }, kLongestPhaseSeconds);
+    if (duringFight) duringFight();
+    Await([] { return IsRanked() || IsShown("UIEquipmentView/Item") || IsShown("ReadyPlace/Ready"); },
+          kLongestPhaseSeconds);
+    Wait(1);
+}
+
+bool Journey::IsRanked() {
+    return IsShown("UIBattleResultView/Continue");
 }
 
 void Journey::TapThroughToHome() {

@@ -32,6 +32,8 @@ protected:
 
     void StartEngine() override;
     void Step(bool draw = false) override;
+    /// Lets the servers hear and answer what the client has sent, as `Step` does after each frame.
+    void PollServers();
 
     /// Makes this device's account on the servers, so that it can be changed before the login. Sets `userId`.
     void SignUp(Player player = Player::Veteran);
@@ -51,7 +53,12 @@ protected:
     /// From the idle page, through a match in which the player buys a card each turn, to its result. Throws unless the
     /// player is ranked within 20 turns.
     void PlayMatch();
-    /// Through whichever end screens the result calls for, to the idle home page.
+    /// Takes the equipment if offered, buys a card, fights and waits for the next phase or the ranking. `duringFight`
+    /// runs once the fight has begun.
+    void PlayTurn(const std::function<void()>& duringFight = {});
+    /// Whether the match is over for the local player, whose ranking is shown.
+    static bool IsRanked();
+    /// From the ranking through whichever end screens the result calls for to the idle page.
     void TapThroughToHome();
     /// Quits the client and launches it again on the same device. The servers run on.
     void Restart();
