@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "sfs/Codec.h"
 #include "support/game/MatchTest.h"
 
 namespace Yoln::Testing {
@@ -51,10 +52,10 @@ private:
     void TestBody() override {}
 };
 
-/// The budget is 15 ms.
+/// From the bytes of the room's variables to the frames' records. The budget is 15 ms.
 void ParseTurn(benchmark::State& state) {
-    const Sfs::Object variables{{"frames", LongTurn::AllFrames()}};
-    for (auto _ : state) benchmark::DoNotOptimize(TurnFrames::Parse(variables));
+    const Sfs::Bytes payload = Sfs::Encode({{"frames", LongTurn::AllFrames()}});
+    for (auto _ : state) benchmark::DoNotOptimize(TurnFrames::Parse(Sfs::Decode(payload)));
 }
 BENCHMARK(ParseTurn)->Unit(benchmark::kMillisecond);
 
