@@ -125,7 +125,7 @@ void UIMallView::OnClickTab(int index) {
 auto UIMallView::InitIndexScrollVlaue() -> const std::array<Band, kTabs>& {
     if (indexScrollVlaues) return *indexScrollVlaues;
     RebuildLayout(*scrollRect->content);
-    auto& bands = indexScrollVlaues.emplace();
+    auto& bands = indexScrollVlaues.emplace(std::array<Band, kTabs>{});
     for (int i = 0; i < kTabs; ++i) {
         bands[i] = {.upper = i == 0 ? kBeyondTheEnd : bands[i - 1].lower, .lower = GetIndexScrollVlaue(i)};
     }
