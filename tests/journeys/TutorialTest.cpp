@@ -262,10 +262,11 @@ TEST_F(TutorialJourney, AConnectionLostBeforeTheRoomIsMadeStartsOver) {
     SignUp(Player::Newcomer);
     AwaitShown(kLoginButton);
     Tap(kLoginButton);
-    // The servers go first here, so that they are cut off before they have read the request.
+    // The servers go first here, so that they are cut off before they have read the request: the client's frame is
+    // stepped without the poll that follows it in `Step`.
     for (int frame = 0; frame < 1000 && !GuideMgr::Instance().IsGuide; ++frame) {
         servers.Poll();
-        EngineTest::Step();
+        EngineTest::Step();  // NOLINT(bugprone-parent-virtual-call)
     }
     LoseConnection();
     AwaitTip("guide_tip_7");
