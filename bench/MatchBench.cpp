@@ -78,7 +78,7 @@ public:
         PlayMatch(1);
         _measured = false;
         fmt::print(stderr, "most draw calls: {}, in {}\n", _mostDrawCalls, _mostDrawCallsIn);
-        state.counters["frame_cpu_p99_ms"] = Percentile(_frameCpu, 0.99) * 1000;
+        state.counters["frame_cpu_p99_ms"] = Percentile(_ownTimes, 0.99) * 1000;
         state.counters["frame_to_fill_ratio"] = Percentile(_fightFrames, 0.5) / Percentile(_fills, 0.5);
         state.counters["draw_calls_max"] = _mostDrawCalls;
         state.counters["peak_rss_mb"] = MemoryMb("VmHWM");
@@ -115,7 +115,7 @@ private:
     }
 
     void Record(double ownSeconds, double wholeSeconds) {
-        _frameCpu.push_back(ownSeconds);
+        _ownTimes.push_back(ownSeconds);
         if (Engine::Renderer::DrawCalls() > _mostDrawCalls) {
             _mostDrawCalls = Engine::Renderer::DrawCalls();
             _mostDrawCallsIn = _visiting;
@@ -211,7 +211,7 @@ private:
 
     bool _measured = false;
     int _undrawn = 0;
-    std::vector<double> _frameCpu;
+    std::vector<double> _ownTimes;
     std::vector<double> _fightFrames;
     std::vector<double> _fills;
     int _mostDrawCalls = 0;
