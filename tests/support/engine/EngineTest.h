@@ -87,6 +87,8 @@ protected:
     /// Active, on the screen, and neither faded out, scaled to nothing nor masked away. It may still be covered.
     static bool IsShown(std::string_view path);
     static bool IsShown(const Engine::Node& node);
+    /// The part of the screen on which the node can be seen, in pixels; absent where `IsShown` is false.
+    static std::optional<Engine::Rect> ShownPart(const Engine::Node& node);
     /// What the active texts on and under that node read, without tags, joined by spaces.
     static std::string TextOf(std::string_view path);
     static std::string TextOf(const Engine::Node& node);

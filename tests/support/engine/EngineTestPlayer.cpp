@@ -132,6 +132,10 @@ bool EngineTest::IsShown(const Node& node) {
     return VisiblePart(node).has_value();
 }
 
+std::optional<Rect> EngineTest::ShownPart(const Node& node) {
+    return VisiblePart(node);
+}
+
 std::string EngineTest::TextOf(std::string_view path) {
     const Ref<Node> node = Find(path);
     return node ? TextOf(*node) : fmt::format("(no active node {})", path);
