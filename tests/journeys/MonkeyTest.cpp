@@ -82,10 +82,12 @@ protected:
         Input::InjectTouch({1, TouchPhase::Cancelled, Vec2(0)});
         Restart();
         LogIn();
-        Await([] { return IsShown("UIBulletinView/Page") || Scenes::CurrentName() == "BattleScene"; }, 60);
-        while (Find("UIBulletinView")) Tap("UIBulletinView/Page");
-        Await([] { return IsShown("UIHomeBattleView/Battle") || Scenes::CurrentName() == "BattleScene"; }, 60);
+        TapThroughToHome();
+        // A match that goes on is rejoined.
+        if (WaitUntil(InMatch, 3) || IsShown("UIHomeBattleView/RejoinBanner")) Await(InMatch, 60);
     }
+
+    static bool InMatch() { return Scenes::CurrentName() == "BattleScene"; }
 
 private:
     void Act() {
@@ -232,9 +234,7 @@ TEST_P(Monkey, PlaysInsideAMatch) {
     GoHome();
     EnterMatch();
     Run([this] {
-        if (Scenes::CurrentName() == "BattleScene") return;
-        Await([] { return IsShown("UIHomeBattleView/Battle"); }, 60);
-        EnterMatch();
+        if (!InMatch()) EnterMatch();
     });
 }
 

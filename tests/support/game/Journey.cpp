@@ -145,7 +145,7 @@ void Journey::TapThroughToHome() {
         const auto way = std::ranges::find_if(kWaysOn, [](const char* path) { return IsShown(path); });
         if (way != kWaysOn.end()) {
             Tap(*way);
-        } else if (IsShown("UIHomeBattleView/Battle")) {
+        } else if (IsShown("UIHomeBattleView/Battle") || Scenes::CurrentName() == "BattleScene") {
             return;
         }
     }

@@ -58,7 +58,7 @@ protected:
     void PlayTurn(const std::function<void()>& duringFight = {});
     /// Whether the match is over for the local player, whose ranking is shown.
     static bool IsRanked();
-    /// From the ranking through whichever end screens the result calls for to the idle page.
+    /// Through whichever end screens and notices come, to the idle home page or into a match rejoined.
     void TapThroughToHome();
     /// Quits the client and launches it again on the same device. The servers run on.
     void Restart();
