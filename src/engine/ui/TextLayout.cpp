@@ -38,7 +38,9 @@ bool TextLayout::FitsIn(Vec2 box) const {
 Typesetter::Typesetter(StyledText text, FontPtr font, float fontSize, float lineSpacing)
     : _text(std::move(text)), _font(std::move(font)), _fontSize(fontSize), _lineSpacing(lineSpacing) {
     if (!_font) _text = {};
-    const std::vector<utf32_t> characters(_text.characters.begin(), _text.characters.end());
+    std::vector<utf32_t> characters(_text.characters.begin(), _text.characters.end());
+    // The line breaker takes the noncharacter U+FFFF for the end of the text, and then fails on what follows.
+    std::ranges::replace(characters, utf32_t{0xFFFF}, utf32_t{0xFFFD});
     _breaks.resize(characters.size());
     if (characters.empty()) return;
     init_linebreak();

@@ -203,8 +203,9 @@ TEST_F(TextTest, AFullGlyphPageLeavesEarlierTextsWhole) {
 }
 
 TEST_F(TextTest, AnyBytesCanBeShown) {
-    constexpr std::string_view kPieces[] = {"<size=1e30>", "<size=1>", "</size>", "<color=", "#FFFFFF>", "\xF4\x90",
-                                            "\xE4",        "\r\n",     "\t",      "中",      " ",        {"\0", 1}};
+    constexpr std::string_view kPieces[] = {"<size=1e30>", "<size=1>", "</size>", "<color=",      "#FFFFFF>",
+                                            "\xF4\x90",    "\xE4",     "\r\n",    "\xEF\xBF\xBF", "\t",
+                                            "中",          " ",        {"\0", 1}};
     Text& text = MakeText(R"("ellipsis": true, "minFontSize": 28, "outlineWidth": 2)");
     std::mt19937 random(1);
     for (int round = 0; round < 200; ++round) {
