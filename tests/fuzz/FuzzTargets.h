@@ -5,9 +5,18 @@
 /// What the fuzzers feed. Each takes any bytes and returns; a crash, a hang or an escaping exception is a finding.
 namespace Yoln::Fuzz {
 
+/// For a fuzzer: starts the engine, once, before the first input.
+void Prepare();
+
 /// A game server's stream, down to the records inside its messages.
 void Frames(std::string_view bytes);
 /// The "data" of an account reply, down to its packed texts.
 void Account(std::string_view bytes);
+/// A text with tags, set in lines and cut to a box. The first three bytes choose the settings.
+void RichText(std::string_view bytes);
+/// The file of a configuration table, read as each table, with the texts in its rows filled in and split.
+void Tables(std::string_view bytes);
+/// A template in its packed form, and a copy of it made.
+void Templates(std::string_view bytes);
 
 }  // namespace Yoln::Fuzz

@@ -10,7 +10,11 @@ using FuzzReplay = EngineTest;
 
 // The folders hold the fuzzers' seeds, and every input that ever made one fail.
 TEST_F(FuzzReplay, SavedInputsAreSurvived) {
-    for (const auto& [folder, target] : {std::pair{"frames", &Fuzz::Frames}, std::pair{"account", &Fuzz::Account}}) {
+    const std::pair<const char*, void (*)(std::string_view)> targets[] = {
+        {"frames", &Fuzz::Frames}, {"account", &Fuzz::Account},     {"richtext", &Fuzz::RichText},
+        {"tables", &Fuzz::Tables}, {"templates", &Fuzz::Templates},
+    };
+    for (const auto& [folder, target] : targets) {
         for (const auto& file : std::filesystem::directory_iterator(std::string("tests/fuzz/inputs/") + folder)) {
             std::ifstream stream(file.path(), std::ios::binary);
             const std::string bytes(std::istreambuf_iterator<char>(stream), {});

@@ -2,10 +2,11 @@
 #include <cstdint>
 
 #include "FuzzTargets.h"
-#include "engine/Log.h"
 
-// The fuzzers are linked without the engine.
-void Yoln::Engine::Log::Write(Level, std::string_view) {}
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Yoln::Fuzz::Prepare();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Yoln::Fuzz::YOLN_FUZZ_TARGET({reinterpret_cast<const char*>(data), size});

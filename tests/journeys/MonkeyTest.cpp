@@ -83,8 +83,10 @@ protected:
         Restart();
         LogIn();
         TapThroughToHome();
-        // A match that goes on is rejoined.
-        if (WaitUntil(InMatch, 3) || IsShown("UIHomeBattleView/RejoinBanner")) Await(InMatch, 60);
+        // A match that goes on is rejoined. One that has ended meanwhile leads to the home page, built again.
+        if (!WaitUntil(InMatch, 3) && !IsShown("UIHomeBattleView/RejoinBanner")) return;
+        Await([] { return InMatch() || !IsShown("UIHomeBattleView/RejoinBanner"); }, 60);
+        if (!InMatch()) TapThroughToHome();
     }
 
     static bool InMatch() { return Scenes::CurrentName() == "BattleScene"; }

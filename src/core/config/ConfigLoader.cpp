@@ -38,11 +38,13 @@ std::vector<std::unique_ptr<IIConfigXMLConst>> Make() {
 
 }  // namespace
 
-ConfigLoader::ConfigLoader()
-    : _configs(
-          Make<HeroConst, BuffConst, CardConst, GenreConst, SkillConst, MarkConst, SoundDataConst, SceneConst,
-               HeroLevelConst, MainLineTaskConst, ItemConst, TaskWeeklyConst, TaskPassedConst, ChallengeConst,
-               ShopConst, DuanWeiConst, MainLineExtConst, DistrictConst, GongLueConst, FaqConst, EquipmentConst>()) {}
+ConfigLoader::ConfigLoader() : _configs(AllTables()) {}
+
+std::vector<std::unique_ptr<IIConfigXMLConst>> ConfigLoader::AllTables() {
+    return Make<HeroConst, BuffConst, CardConst, GenreConst, SkillConst, MarkConst, SoundDataConst, SceneConst,
+                HeroLevelConst, MainLineTaskConst, ItemConst, TaskWeeklyConst, TaskPassedConst, ChallengeConst,
+                ShopConst, DuanWeiConst, MainLineExtConst, DistrictConst, GongLueConst, FaqConst, EquipmentConst>();
+}
 
 void ConfigLoader::Load(Progress progress) {
     if (_configs.empty()) return progress(-1, 0);

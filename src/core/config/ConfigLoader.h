@@ -17,6 +17,9 @@ public:
 
     ConfigLoader();
 
+    /// One of each table that the game reads.
+    static std::vector<std::unique_ptr<IIConfigXMLConst>> AllTables();
+
     /// Calls `progress` once for each table, in the order in which they finish. A table that cannot be read is
     /// reported too, so that start-up never hangs: ask `MissingTables` after the last.
     void Load(Progress progress);
