@@ -1,0 +1,125 @@
+#include "battle/BattleSimulator.h"
+#include "engine/scene/Scenes.h"
+#include "support/game/Journey.h"
+
+namespace Yoln::Testing {
+namespace {
+
+constexpr double kLongestPhaseSeconds = 90;
+
+class ConnectionCut;
+
+struct Phase {
+    const char* name;
+    /// From the idle home page to the moment of the cut.
+    void (ConnectionCut::*reach)();
+    /// Whether a match goes on without the player, to be rejoined. From the hero choice on, the battle room has it.
+    bool rejoins;
+    /// Either button of the dialog leads home.
+    const char* answer = "UIConfirmView/Confirm";
+};
+
+void PrintTo(const Phase& phase, std::ostream* out) {
+    *out << phase.name;
+}
+
+class ConnectionCut : public Journey, public ::testing::WithParamInterface<Phase> {
+public:
+    ConnectionCut() {
+        servers.Options().sociableBots = false;
+        servers.Options().match = {.mode = 6, .equipmentTurns = std::vector{2}};
+    }
+
+    static BattleSimulator& Match() { return BattleSimulator::Instance(); }
+    static bool InMatch() { return Scenes::CurrentName() == "BattleScene"; }
+
+    void TeamRoom() { EnterTeamRoom(); }
+
+    void Matching() {
+        EnterTeamRoom();
+        Tap("UIHomeBattleView/StartMatch");
+        AwaitShown("UIHomeBattleView/Cancel");
+    }
+
+    void HeroChoice() {
+        EnterTeamRoom();
+        FindMatch();
+    }
+
+    void Voting() {
+        HeroChoice();
+        Tap("UIHomeBattleView/Heroes/Hero");
+        Tap("UIHomeBattleView/ConfirmHero");
+        AwaitShown("UIHomeBattleView/Modes/Mode", kLongestPhaseSeconds);
+    }
+
+    void Buying() {
+        EnterMatch();
+        Await([] { return Match().Status() == R::BattleStatus::Ready && IsShown("ReadyPlace/Ready"); },
+              kLongestPhaseSeconds);
+    }
+
+    void Fighting() {
+        Buying();
+        Tap("ReadyPlace/Ready");
+        Await([] { return Match().Status() == R::BattleStatus::Battle; }, kLongestPhaseSeconds);
+    }
+
+    void PickingEquipment() {
+        Fighting();
+        AwaitShown("UIEquipmentView/Item", kLongestPhaseSeconds);
+    }
+
+    /// Readies every turn, buying nothing, until the player is out.
+    void Ending() {
+        servers.Options().match.startingHp = 2;
+        Buying();
+        for (int turn = 0; turn < 20 && !IsShown("UIBattleResultView/Continue"); ++turn) {
+            Await(
+                [] {
+                    return IsShown("ReadyPlace/Ready") || IsShown("UIEquipmentView/Item") ||
+                           IsShown("UIBattleResultView/Continue");
+                },
+                kLongestPhaseSeconds);
+            if (IsShown("UIEquipmentView/Item")) Tap("UIEquipmentView/Item");
+            if (IsShown("ReadyPlace/Ready")) Tap("ReadyPlace/Ready");
+            Wait(1);
+        }
+        AwaitShown("UIBattleResultView/Continue");
+    }
+};
+
+TEST_P(ConnectionCut, LeadsToAWorkingHomeAndBackIntoTheMatch) {
+    GoHome();
+    (this->*GetParam().reach)();
+    servers.Cut(userId);
+    AwaitShown("UIConfirmView/Confirm");
+    EXPECT_THAT(TextOf("UIConfirmView"), ::testing::HasSubstr("与服务器的连接已断开"));
+    Shot(fmt::format("cut-{}", GetParam().name));
+    Tap(GetParam().answer);
+
+    Await([] { return Scenes::CurrentName() == "HomeScene"; });
+    TapThroughToHome();
+    if (GetParam().rejoins) {
+        Await(InMatch, kLongestPhaseSeconds);
+        EXPECT_TRUE(Match().QueryHeroByUserId(userId));
+        return;
+    }
+    EXPECT_FALSE(WaitUntil(InMatch, 5));
+    EnterTeamRoom();
+    FindMatch();
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, ConnectionCut,
+                         ::testing::Values(Phase{"TeamRoom", &ConnectionCut::TeamRoom, false},
+                                           Phase{"Matching", &ConnectionCut::Matching, false, "UIConfirmView/Cancel"},
+                                           Phase{"HeroChoice", &ConnectionCut::HeroChoice, true},
+                                           Phase{"Vote", &ConnectionCut::Voting, true},
+                                           Phase{"Buying", &ConnectionCut::Buying, true},
+                                           Phase{"Fighting", &ConnectionCut::Fighting, true, "UIConfirmView/Cancel"},
+                                           Phase{"Equipment", &ConnectionCut::PickingEquipment, true},
+                                           Phase{"End", &ConnectionCut::Ending, false}),
+                         [](const auto& phase) { return std::string(phase.param.name); });
+
+}  // namespace
+}  // namespace Yoln::Testing
