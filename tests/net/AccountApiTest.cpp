@@ -99,6 +99,22 @@ TEST_F(AccountApi, ARefusedMailClaimIsTakenBack) {
     EXPECT_EQ(Store().userInfo()->diamond, 0);
 }
 
+TEST_F(AccountApi, AClaimAnsweredWithoutItsTaskCanBeMadeAgain) {
+    LogIn();
+    const auto task = std::make_shared<TaskWeeklyVO>();
+    task->task_pos = "a";
+    task->status = TaskStatus::kClaimable;
+    Store().weeklyTasks.assign(1, task);
+    Accept(R"({"reward":[]})");
+    bool finished = false;
+    Api().finishDailyTask("a", [&] { finished = true; });
+    EXPECT_EQ(task->status, TaskStatus::kClaimed);
+    Settle();
+    EXPECT_TRUE(finished);
+    EXPECT_THAT(Store().weeklyTasks, ElementsAre(task));
+    EXPECT_EQ(task->status, TaskStatus::kClaimable);
+}
+
 TEST_F(AccountApi, FindsWeeklyTasksByWeekAndDayAndSkipsUnknownOnes) {
     LogIn();
     Accept(R"({"t":1,"weekly":[{"task_pos":"2","task_id":"3"},{"task_pos":"5","task_id":"1"},

@@ -59,9 +59,11 @@ std::vector<TaskWeeklyVOPtr> ReadTasks(const Json& data) {
 
 /// Stores the reply's task for that slot, and answers the one that was there.
 TaskWeeklyVOPtr StoreDailyTask(const Json& data, const std::string& pos) {
-    auto& tasks = DataMgr::Instance().weeklyTasks;
+    // A granted claim or swap answers the task as it now is. A reply without it grants nothing, and is refused so that
+    // the task can be claimed again.
     const auto task = CastAsOrNull<TaskWeeklyVO>(data, pos);
-    return task ? ReplaceBy(tasks, &TaskWeeklyVO::task_pos, pos, task) : FindBy(tasks, &TaskWeeklyVO::task_pos, pos);
+    if (!task) throw MalformedReply(fmt::format("the task \"{}\" is absent", pos));
+    return ReplaceBy(DataMgr::Instance().weeklyTasks, &TaskWeeklyVO::task_pos, pos, task);
 }
 
 void StoreSeason(const Json& data) {
