@@ -35,10 +35,6 @@ namespace {
 constexpr int kFirstUserId = 100000;
 constexpr int kBusyTimeoutMs = 2000;
 
-std::string Stored(const Account& account) {
-    return nlohmann::json(account).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 std::optional<Account> First(std::vector<Account> accounts) {
     return accounts.empty() ? std::nullopt : std::optional(std::move(accounts.front()));
 }
@@ -71,6 +67,10 @@ std::optional<Account> AccountStore::FindByOpenId(const std::string& openId) con
 
 std::vector<Account> AccountStore::All() const {
     return Run("SELECT id, state FROM accounts ORDER BY id");
+}
+
+std::string AccountStore::Stored(const Account& account) {
+    return nlohmann::json(account).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 Account AccountStore::Add(Account account) {

@@ -24,6 +24,9 @@ public:
     /// In the order of their creation.
     std::vector<Account> All() const;
 
+    /// The whole state of an account as it is stored, which tells whether two are the same.
+    static std::string Stored(const Account& account);
+
     /// Stores a new account and returns it with its `id` and `userId`.
     Account Add(Account account);
     /// Reads, changes and stores an account in one transaction: when `change` throws, nothing is stored.

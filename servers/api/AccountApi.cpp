@@ -59,6 +59,17 @@ Json ParseBody(const std::string& text) {
     });
 }
 
+/// The value with each member, at any depth, of another type.
+Json Mistyped(const Json& value) {
+    if (value.is_object()) {
+        Json members = Json::object();
+        for (const auto& [key, member] : value.items()) members[key] = Mistyped(member);
+        return members;
+    }
+    if (value.is_string()) return 7;
+    return value.is_array() ? Json("list") : Json("7");
+}
+
 }  // namespace
 
 std::string Call::Text(const char* member) const {
@@ -89,11 +100,13 @@ HttpReply AccountApi::Envelop(const std::string& name, const std::string& body,
                               const std::function<Json(const Json&)>& answer) {
     const auto fault = _world.faults.Take(name);
     if (fault == Fault::Garble) return {HttpReply::kOk, kJsonType, R"({"code":"200","data":{"us)"};
+    if (fault == Fault::Fail) return {HttpReply::kServerError};
 
     Json reply{{"code", "200"}, {"time", _world.NowSeconds()}, {"data", nullptr}};
     try {
-        Require(!fault, "not available");
+        Require(!fault || fault == Fault::Mistype, "not available");
         reply["data"] = answer(ParseBody(body));
+        if (fault) reply["data"] = Mistyped(reply["data"]);
     } catch (const Refused& refusal) {
         reply.update({{"code", "403"}, {"msg", refusal.what()}});
     } catch (const std::exception& error) {

@@ -11,7 +11,12 @@ enum class Fault {
     Refuse,
     /// The request changes nothing and gets bytes that cannot be read.
     Garble,
+    /// The request changes nothing and gets status 500 and no body.
+    Fail,
+    /// The request is carried out, and gets a well-formed reply whose members have the wrong types.
+    Mistype,
 };
+// A game server's command takes the last two as a refusal.
 
 /// Lets a test spoil replies and see which requests came. A request is named as on the wire: an endpoint by the last
 /// part of its path ("openBox"), a command in full ("Cmd_BuyCard"), and the zone's own two as below.
@@ -19,6 +24,8 @@ class Faults {
 public:
     static constexpr const char* kZoneLogin = "zoneLogin";
     static constexpr const char* kJoinRoom = "joinRoom";
+
+    static constexpr Fault kAll[] = {Fault::Refuse, Fault::Garble, Fault::Fail, Fault::Mistype};
 
     /// Spoils the reply to the next request of that name.
     void Plan(const std::string& request, Fault fault) { _planned[request] = fault; }

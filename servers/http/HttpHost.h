@@ -17,6 +17,7 @@ struct HttpRequest {
 struct HttpReply {
     static constexpr int kOk = 200;
     static constexpr int kNotFound = 404;
+    static constexpr int kServerError = 500;
 
     int status = kOk;
     std::string contentType;

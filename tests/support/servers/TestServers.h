@@ -42,6 +42,7 @@ public:
     /// Requests are named as in `Faults`: "openBox", "Cmd_BuyCard", `Faults::kZoneLogin`.
     void RefuseNext(const std::string& request) { _world.faults.Plan(request, Fault::Refuse); }
     void GarbleNext(const std::string& request) { _world.faults.Plan(request, Fault::Garble); }
+    void SpoilNext(const std::string& request, Fault fault) { _world.faults.Plan(request, fault); }
     int RequestCount(const std::string& request) const { return _world.faults.Count(request); }
     void Cut(const std::string& userId, Sfs::DisconnectReason reason = Sfs::DisconnectReason::Unknown);
 
