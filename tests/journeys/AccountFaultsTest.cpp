@@ -1,0 +1,148 @@
+#include "net/account/DataMgr.h"
+#include "servers/accounts/AccountStore.h"
+#include "support/game/Journey.h"
+
+namespace Yoln::Testing {
+namespace {
+
+using Servers::Account;
+using Servers::Fault;
+
+class AccountFaults;
+
+struct Endpoint {
+    const char* name;
+    /// From the idle home page to the screen that asks.
+    void (AccountFaults::*open)();
+    /// What the player does there to make it ask.
+    void (AccountFaults::*ask)();
+    /// Whether a granted request changes the account.
+    bool changes = true;
+    /// How long the screen waits before it asks again after a failure.
+    double backOffSeconds = 0;
+};
+
+void PrintTo(const Endpoint& endpoint, std::ostream* out) {
+    *out << endpoint.name;
+}
+
+/// Each endpoint that a screen calls refuses, fails or answers rubbish once; the screen then asks again.
+class AccountFaults : public Journey, public ::testing::WithParamInterface<std::tuple<Endpoint, Fault>> {
+public:
+    AccountFaults() { servers.Options().sociableBots = false; }
+
+    void Hero() {
+        OpenCollection("Hero");
+        Tap("UIHomeHeroView/Tile");
+        AwaitShown("UIHomeHeroUpView/Upgrade");
+    }
+    void Card() {
+        OpenCollection("Card");
+        Tap("UIHomeCardView/Tile");
+        AwaitShown("UIHomeCardUpView/Upgrade");
+    }
+    void UpgradeHero() { Tap("UIHomeHeroUpView/Upgrade"); }
+    void UpgradeCard() { Tap("UIHomeCardUpView/Upgrade"); }
+
+    void Mail() {
+        Await([] { return !DataMgr::Instance().mails().empty(); });
+        Tap("UIHomeBattleView/Mail");
+        AwaitShown("UIMailView/Item");
+        Tap(ScrollToRow("UIMailView/List", 3));
+        AwaitShown("UIMailDetailView/Claim");
+        // Opening it marks it read.
+        Await([&] { return servers.RequestCount("changeMailStatus") == 1; });
+        Wait(1);
+    }
+    void ClaimMail() { Tap("UIMailDetailView/Claim"); }
+
+    void Tasks() {
+        Tap("UIHomeBattleView/Tasks");
+        AwaitShown("ItemGroup/WeeklyItem");
+    }
+    void ClaimTask() { Tap("ItemGroup/WeeklyItem"); }
+
+    void Home() {}
+    void OpenShop() {
+        if (IsShown("UIMallView")) Tap("HomeUI/Battle");
+        Tap("HomeUI/Menus/Store");
+    }
+    void OpenRanking() {
+        if (Find("UIRankingView")) Tap("UIRankingView/Back");
+        Tap("UIHomeBattleView/Ranking");
+    }
+
+protected:
+    const Endpoint& Asked() const { return std::get<Endpoint>(GetParam()); }
+
+    void OpenCollection(const std::string& menu) {
+        Tap("HomeUI/" + menu);
+        AwaitShown("UIHome" + menu + "View/UPUP/Arrow");
+    }
+
+    /// Asks, and waits for the answer and whatever it brings to settle.
+    void Ask() {
+        const int asked = servers.RequestCount(Asked().name);
+        (this->*Asked().ask)();
+        Await([&] { return servers.RequestCount(Asked().name) > asked; });
+        Wait(2);
+        while (IsShown("UIGetItemView/Take")) Tap("UIGetItemView/Take");
+    }
+
+    std::string Stored() const { return Servers::AccountStore::Stored(StoredAccount()); }
+
+    void ExpectPursesAgree() {
+        EXPECT_EQ(DataMgr::Instance().userInfo()->money, StoredAccount().gold);
+        EXPECT_EQ(DataMgr::Instance().userInfo()->diamond, StoredAccount().gems);
+    }
+};
+
+TEST_P(AccountFaults, LoseAndGrantNothingAndLeaveTheScreenUsable) {
+    SignUp();
+    // Zhao Yun and the card "c1" can be upgraded.
+    servers.ChangeAccount(userId, [](Account& account) {
+        account.heroes["h1"].level = account.cards["c1"].level = 1;
+        account.heroes["h1"].fragments = account.cards["c1"].fragments = 7;
+    });
+    GoHome();
+    (this->*Asked().open)();
+    const std::string before = Stored();
+
+    const Fault fault = std::get<Fault>(GetParam());
+    servers.SpoilNext(Asked().name, fault);
+    Ask();
+    // That one was carried out, and what the client was told of it could not be read: it learns the outcome from the
+    // next account it fetches.
+    if (fault == Fault::Mistype) return;
+    EXPECT_EQ(Stored(), before);
+    ExpectPursesAgree();
+
+    Wait(Asked().backOffSeconds);
+    Ask();
+    EXPECT_EQ(Stored() != before, Asked().changes);
+    ExpectPursesAgree();
+}
+
+const Endpoint kEndpoints[] = {
+    {"upgradeHero", &AccountFaults::Hero, &AccountFaults::UpgradeHero},
+    {"upgradeSkill", &AccountFaults::Card, &AccountFaults::UpgradeCard},
+    {"changeMailStatus", &AccountFaults::Mail, &AccountFaults::ClaimMail},
+    {"finishDailyTask", &AccountFaults::Tasks, &AccountFaults::ClaimTask},
+    // The day's picks are dealt when the shop is first fetched.
+    {"getUserShopInfo", &AccountFaults::Home, &AccountFaults::OpenShop},
+    // A failed page is taken as the last for five minutes, and the rows as fresh for five more.
+    {"getRanking", &AccountFaults::Home, &AccountFaults::OpenRanking, false, 600},
+};
+
+constexpr const char* kFaultNames[] = {"Refused", "Garbled", "Failed", "Mistyped"};
+
+INSTANTIATE_TEST_SUITE_P(Endpoints, AccountFaults,
+                         ::testing::Combine(::testing::ValuesIn(kEndpoints),
+                                            ::testing::ValuesIn(Servers::Faults::kAll)),
+                         [](const auto& test) {
+                             return fmt::format("{}{}", std::get<Endpoint>(test.param).name,
+                                                kFaultNames[static_cast<int>(std::get<Fault>(test.param))]);
+                         });
+
+}  // namespace
+}  // namespace Yoln::Testing
