@@ -61,8 +61,13 @@ protected:
         for (int input = 0; input < inputs; ++input) {
             if (input > 0 && input % kInputsBetweenLaunches == 0) {
                 fmt::print("seed {}: {} inputs on {}\n", Seed(), input, Scenes::CurrentName());
-                Relaunch();
-                again();
+                try {
+                    Relaunch();
+                    again();
+                } catch (const std::exception&) {
+                    Shot(fmt::format("monkey-{}-stuck-after-{}", Seed(), input));
+                    throw;
+                }
             }
             Act();
             NoteViews();
@@ -233,6 +238,9 @@ TEST_P(Monkey, PlaysWithTheHomeScreens) {
 }
 
 TEST_P(Monkey, PlaysInsideAMatch) {
+    SignUp();
+    // Else the battle button comes to offer more, once they are spent.
+    servers.ChangeAccount(userId, [](Servers::Account& account) { account.chest.tickets = 10'000; });
     GoHome();
     EnterMatch();
     Run([this] {
