@@ -61,6 +61,20 @@ public:
         AwaitShown("ItemGroup/WeeklyItem");
     }
     void ClaimTask() { Tap("ItemGroup/WeeklyItem"); }
+    void SwapTask() {
+        Tap("ItemGroup/WeeklyItem/Swap");
+        Tap("UICostPopView/Confirm");
+    }
+
+    void Shop() {
+        Tap("HomeUI/Menus/Store");
+        AwaitShown("UIMallView/Picks/Pick");
+    }
+    /// The smallest paid pick, a hero's.
+    void BuyPick() {
+        Tap("UIMallView/Pick[1]");
+        Tap("UICostPopView/Confirm");
+    }
 
     void Home() {}
     void OpenShop() {
@@ -128,6 +142,8 @@ const Endpoint kEndpoints[] = {
     {"upgradeSkill", &AccountFaults::Card, &AccountFaults::UpgradeCard},
     {"changeMailStatus", &AccountFaults::Mail, &AccountFaults::ClaimMail},
     {"finishDailyTask", &AccountFaults::Tasks, &AccountFaults::ClaimTask},
+    {"changeDailyTask", &AccountFaults::Tasks, &AccountFaults::SwapTask},
+    {"buyCard", &AccountFaults::Shop, &AccountFaults::BuyPick},
     // The day's picks are dealt when the shop is first fetched.
     {"getUserShopInfo", &AccountFaults::Home, &AccountFaults::OpenShop},
     // A failed page is taken as the last for five minutes, and the rows as fresh for five more.
