@@ -59,15 +59,17 @@ Json ParseBody(const std::string& text) {
     });
 }
 
-/// The value with each member, at any depth, of another type.
+/// The value with each member, at any depth, of another type: a number or a flag as text, a text within a list, a list
+/// within an object.
 Json Mistyped(const Json& value) {
     if (value.is_object()) {
         Json members = Json::object();
         for (const auto& [key, member] : value.items()) members[key] = Mistyped(member);
         return members;
     }
-    if (value.is_string()) return 7;
-    return value.is_array() ? Json("list") : Json("7");
+    if (value.is_string()) return Json::array({value});
+    if (value.is_array()) return Json{{"list", value}};
+    return value.dump();
 }
 
 }  // namespace

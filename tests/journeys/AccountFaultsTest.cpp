@@ -125,11 +125,10 @@ TEST_P(AccountFaults, LoseAndGrantNothingAndLeaveTheScreenUsable) {
     const Fault fault = std::get<Fault>(GetParam());
     servers.SpoilNext(Asked().name, fault);
     Ask();
-    // That one was carried out, and what the client was told of it could not be read: it learns the outcome from the
-    // next account it fetches.
+    ExpectPursesAgree();
+    // That one was carried out, and what the client was told of it could not be read.
     if (fault == Fault::Mistype) return;
     EXPECT_EQ(Stored(), before);
-    ExpectPursesAgree();
 
     Wait(Asked().backOffSeconds);
     Ask();
