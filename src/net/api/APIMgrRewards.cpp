@@ -5,6 +5,7 @@
 #include "net/Saturating.h"
 #include "net/account/DataMgr.h"
 #include "net/api/APIMgr.h"
+#include "net/api/JsonDataExtsions.h"
 #include "ui/screens/ContextMgr.h"
 
 namespace Yoln {
@@ -64,9 +65,12 @@ Routine ChestClosed() {
 }  // namespace
 
 void APIMgr::OnTaskReward(const Json& rs, std::optional<ItemVO> fromBox) {
+    // A reward that cannot be read refuses the reply, so that the account is fetched instead of guessed.
+    if (!rs.is_null() && !rs.is_array()) throw MalformedReply("the reward is not a list");
     std::vector<HomeBoxInfoVOPtr> boxes;
-    if (rs.is_array()) {
-        for (const Json& text : rs) boxes.push_back(std::make_shared<HomeBoxInfoVO>(TextForm(text)));
+    for (const Json& text : rs) {
+        if (text.is_structured()) throw MalformedReply("a reward is not a text");
+        boxes.push_back(std::make_shared<HomeBoxInfoVO>(TextForm(text)));
     }
     OnRewardBoxInfos(std::move(boxes), std::move(fromBox), GetItemFromType::TaskReward);
 }

@@ -1,6 +1,7 @@
 #include "net/api/Envelope.h"
 
 #include "core/util/TimeHelper.h"
+#include "net/account/DataMgr.h"
 #include "net/api/APIMgr.h"
 #include "net/login/LoginMgr.h"
 
@@ -16,7 +17,13 @@ bool Deliver(std::string_view path, std::string_view text, const Handler& succee
         if (code.is_null()) throw MalformedReply("no code");
         TimeHelper::TimestampSyncFromRemote(reply);
         if (TextForm(code) != "200") return false;
-        succeeded(Member(reply, "data"));
+        try {
+            succeeded(Member(reply, "data"));
+        } catch (const MalformedReply&) {
+            // The server has done what was asked, and what it told of that could not be read: the account shows it.
+            if (path.starts_with(GamePath("")) && path != GamePath("getDetail")) DataMgr::Instance().GetUserDetail();
+            throw;
+        }
         return true;
     } catch (const MalformedReply& problem) {
         Log::Error("Refused the reply to {}: {}", path, problem.what());
