@@ -1,12 +1,13 @@
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <random>
 #include <set>
-#include "engine/ui/Canvas.h"
 
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Pointer.h"
 #include "support/game/Journey.h"
@@ -61,6 +62,7 @@ protected:
         for (int input = 0; input < inputs; ++input) {
             if (input > 0 && input % kInputsBetweenLaunches == 0) {
                 fmt::print("seed {}: {} inputs on {}\n", Seed(), input, Scenes::CurrentName());
+                std::fflush(stdout);
                 try {
                     Relaunch();
                     again();
