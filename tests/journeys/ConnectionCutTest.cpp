@@ -70,22 +70,9 @@ public:
         AwaitShown("UIEquipmentView/Item", kLongestPhaseSeconds);
     }
 
-    /// Readies every turn, buying nothing, until the player is out.
     void Ending() {
         servers.Options().match.startingHp = 2;
-        Buying();
-        for (int turn = 0; turn < 20 && !IsShown("UIBattleResultView/Continue"); ++turn) {
-            Await(
-                [] {
-                    return IsShown("ReadyPlace/Ready") || IsShown("UIEquipmentView/Item") ||
-                           IsShown("UIBattleResultView/Continue");
-                },
-                kLongestPhaseSeconds);
-            if (IsShown("UIEquipmentView/Item")) Tap("UIEquipmentView/Item");
-            if (IsShown("ReadyPlace/Ready")) Tap("ReadyPlace/Ready");
-            Wait(1);
-        }
-        AwaitShown("UIBattleResultView/Continue");
+        PlayMatch();
     }
 };
 

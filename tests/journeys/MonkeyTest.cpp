@@ -39,6 +39,7 @@ const std::vector<std::string> kTexts{
     "\xe4\xbd",
     "'; DROP TABLE users; --",
     "<sprite name=x>",
+    "a\uFFFFb",
 };
 
 /// Random taps, drags, swipes, keys and text through the real pointer path, on whatever is on the screen.
