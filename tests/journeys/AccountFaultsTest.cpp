@@ -1,3 +1,4 @@
+#include "core/config/records/Item.h"
 #include "net/account/DataMgr.h"
 #include "servers/accounts/AccountStore.h"
 #include "support/game/Journey.h"
@@ -75,6 +76,12 @@ public:
         Tap("UIMallView/Pick[1]");
         Tap("UICostPopView/Confirm");
     }
+    /// Gold for coupons.
+    void BuyPack() {
+        ScrollTo("UIMallView/Pack[0]");
+        Tap("UIMallView/Pack[0]");
+        Tap("UICashPonView/Pay");
+    }
 
     void Home() {}
     void OpenShop() {
@@ -113,10 +120,11 @@ protected:
 
 TEST_P(AccountFaults, LoseAndGrantNothingAndLeaveTheScreenUsable) {
     SignUp();
-    // Zhao Yun and the card "c1" can be upgraded.
+    // Zhao Yun and the card "c1" can be upgraded, and there are coupons to spend.
     servers.ChangeAccount(userId, [](Account& account) {
         account.heroes["h1"].level = account.cards["c1"].level = 1;
         account.heroes["h1"].fragments = account.cards["c1"].fragments = 7;
+        account.props[Item::cashPon] = 72;
     });
     GoHome();
     (this->*Asked().open)();
@@ -143,6 +151,7 @@ const Endpoint kEndpoints[] = {
     {"finishDailyTask", &AccountFaults::Tasks, &AccountFaults::ClaimTask},
     {"changeDailyTask", &AccountFaults::Tasks, &AccountFaults::SwapTask},
     {"buyCard", &AccountFaults::Shop, &AccountFaults::BuyPick},
+    {"buyShopItem", &AccountFaults::Shop, &AccountFaults::BuyPack},
     // The day's picks are dealt when the shop is first fetched.
     {"getUserShopInfo", &AccountFaults::Home, &AccountFaults::OpenShop},
     // A failed page is taken as the last for five minutes, and the rows as fresh for five more.
