@@ -2,12 +2,13 @@
 #include "battle/actors/HeroComponent.h"
 #include "core/events/EventMgr.h"
 #include "core/localize/i18n.h"
+#include "core/scenes/SceneMgr.h"
 #include "engine/scene/Scenes.h"
 #include "guide/GuideMgr.h"
 #include "guide/panels/UIGuideDesContext.h"
 #include "net/api/APIMgr.h"
+#include "ui/dialogs/UIConfirmExitContext.h"
 #include "ui/screens/ContextMgr.h"
-#include "ui/toasts/ToptipManager.h"
 
 namespace Yoln {
 namespace {
@@ -36,8 +37,10 @@ void BattleSimulator::OnGuideRoomCreated(const BattleRoomTicket& ticket) {
     GuideMgr& guide = GuideMgr::Instance();
     if (ticket.server.empty() || ticket.roomName.empty()) {
         Log::Error("The lobby did not create the tutorial's room");
-        ToptipManager::AddAlert(i18n::_("guide_room_failed"));
         guide.IsGuide = false;
+        // A newcomer's home has nothing else to tap: the dialog stays until the player tries again.
+        const auto again = [] { SceneMgr::Instance().Switch2HomeScene(); };
+        ContextMgr::Instance().Open<UIConfirmExitContext>(i18n::_("guide_room_failed"), "", again, again);
         return;
     }
     guide.SaveProgress(GuideMgr::kBattleCreated);

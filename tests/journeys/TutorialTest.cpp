@@ -248,14 +248,20 @@ TEST_F(TutorialJourney, FramesDoNotFollowThePlayerHome) {
     EXPECT_FALSE(Find("GuideStatusBar"));
 }
 
-TEST_F(TutorialJourney, ARefusedRoomRecordsNoProgress) {
+TEST_F(TutorialJourney, ARefusedRoomRecordsNoProgressAndCanBeTriedAgain) {
     servers.RefuseNext("Cmd_CreateGuideRoom");
     LogIn(Player::Newcomer);
     Await([this] { return Logged(Log::Level::Error, "did not create"); });
+    AwaitShown("UIConfirmView/Confirm");
     Wait(0.5);
     Shot("refused");
+    EXPECT_EQ(TextOf("UIConfirmView/Panel/Question/Title"), "无法进入新手教学，请稍后再试。");
     EXPECT_FALSE(GuideMgr::Instance().IsGuide);
     EXPECT_EQ(servers.RequestCount("guide"), 0);
+
+    Tap("UIConfirmView/Confirm");
+    AwaitTip("guide_tip_7");
+    EXPECT_EQ(servers.RequestCount("Cmd_CreateGuideRoom"), 2);
 }
 
 TEST_F(TutorialJourney, AConnectionLostBeforeTheRoomIsMadeStartsOver) {
