@@ -21,6 +21,8 @@ struct Endpoint {
     bool changes = true;
     /// How long the screen waits before it asks again after a failure.
     double backOffSeconds = 0;
+    /// What the account needs before logging in for the screen to offer it.
+    void (*arrange)(Account&) = nullptr;
 };
 
 void PrintTo(const Endpoint& endpoint, std::ostream* out) {
@@ -83,6 +85,68 @@ public:
         Tap("UICashPonView/Pay");
     }
 
+    void ShopTap(const std::string& path) {
+        ScrollTo("UIMallView/" + path);
+        Tap("UIMallView/" + path);
+    }
+    void RefreshShop() {
+        Tap("UIMallView/Refresh");
+        Tap("UICostPopView/Confirm");
+    }
+    void BuyGoldPass() {
+        ShopTap("Pass/Buy");
+        Tap("UICashPonView/Pay");
+    }
+    void GoldPass() {
+        Shop();
+        BuyGoldPass();
+        AwaitShown("UIGetItemView/Take");
+        Tap("UIGetItemView/Take");
+    }
+    void ClaimGoldPass() { ShopTap("Pass/Claim"); }
+    void BuyPrivilege() {
+        ShopTap("Month/Buy");
+        Tap("UICashPonView/Pay");
+    }
+
+    void ClaimMilestone() { Tap("Weekly/Claim"); }
+    void Chapters() {
+        Tasks();
+        Tap("Tabs/Week1");
+        Wait(0.6);
+    }
+    void ClaimChapter() { Tap(ScrollToRow("UITaskChallengeView/List", 4).Child("Prize/Claim")); }
+    void ChapterTasks() {
+        Tasks();
+        Tap("Tabs/Week2");
+        Wait(0.6);
+    }
+    void ClaimChapterTask() { Tap("ItemGroup/ChapterItem"); }
+
+    void MainLine() {
+        Tap("UIHomeBattleView/MainLine");
+        AwaitShown("UITaskView/Card/Claim");
+    }
+    void ClaimMainLine() { Tap("UITaskView/Card/Claim"); }
+
+    void Season() {
+        Tap("UIHomeBattleView/Season");
+        AwaitShown("UITaskPassedView/Free");
+    }
+    void ClaimSeasonLevel() { Tap(ScrollToRow("UITaskPassedView/List", 1).Child("Free")); }
+
+    /// A streak broken since the last login is offered back as the home page opens.
+    void LostStreak() {
+        servers.ChangeAccount(userId, [](Account& account) {
+            account.standing.winningStreak = 0;
+            account.standing.brokenStreak = 5;
+        });
+        Restart();
+        LogIn();
+        AwaitShown("UIHomeLostWinView/Keep");
+    }
+    void KeepStreak() { Tap("UIHomeLostWinView/Keep"); }
+
     void Home() {}
     void OpenShop() {
         if (IsShown("UIMallView")) Tap("HomeUI/Battle");
@@ -121,10 +185,11 @@ protected:
 TEST_P(AccountFaults, LoseAndGrantNothingAndLeaveTheScreenUsable) {
     SignUp();
     // Zhao Yun and the card "c1" can be upgraded, and there are coupons to spend.
-    servers.ChangeAccount(userId, [](Account& account) {
+    servers.ChangeAccount(userId, [arrange = Asked().arrange](Account& account) {
         account.heroes["h1"].level = account.cards["c1"].level = 1;
         account.heroes["h1"].fragments = account.cards["c1"].fragments = 7;
         account.props[Item::cashPon] = 72;
+        if (arrange) arrange(account);
     });
     GoHome();
     (this->*Asked().open)();
@@ -156,6 +221,27 @@ const Endpoint kEndpoints[] = {
     {"getUserShopInfo", &AccountFaults::Home, &AccountFaults::OpenShop},
     // A failed page is taken as the last for five minutes, and the rows as fresh for five more.
     {"getRanking", &AccountFaults::Home, &AccountFaults::OpenRanking, false, 600},
+    {"refreshCard", &AccountFaults::Shop, &AccountFaults::RefreshShop},
+    {"buyPass", &AccountFaults::Shop, &AccountFaults::BuyGoldPass},
+    {"getMoneyPassReward", &AccountFaults::GoldPass, &AccountFaults::ClaimGoldPass},
+    {"buyPrivilege", &AccountFaults::Shop, &AccountFaults::BuyPrivilege},
+    {"getDailyAmountReward", &AccountFaults::Tasks, &AccountFaults::ClaimMilestone},
+    {"getChapterReward", &AccountFaults::Chapters, &AccountFaults::ClaimChapter},
+    {"finishWeeklyTask", &AccountFaults::ChapterTasks, &AccountFaults::ClaimChapterTask},
+    {.name = "finishTask",
+     .open = &AccountFaults::MainLine,
+     .ask = &AccountFaults::ClaimMainLine,
+     .arrange =
+         [](Account& account) {
+             account.points = 100;
+             account.claimedMainLine = {"2", "3"};
+             account.heroes.erase("h5");
+         }},
+    {.name = "getPassReward",
+     .open = &AccountFaults::Season,
+     .ask = &AccountFaults::ClaimSeasonLevel,
+     .arrange = [](Account& account) { account.season.claimedFreeLevels.clear(); }},
+    {"keepWin", &AccountFaults::LostStreak, &AccountFaults::KeepStreak},
 };
 
 constexpr const char* kFaultNames[] = {"Refused", "Garbled", "Failed", "Mistyped"};
