@@ -137,13 +137,46 @@ public:
 
     /// A streak broken since the last login is offered back as the home page opens.
     void LostStreak() {
-        servers.ChangeAccount(userId, [](Account& account) {
+        Relog([](Account& account) {
             account.standing.winningStreak = 0;
             account.standing.brokenStreak = 5;
         });
-        Restart();
-        LogIn();
         AwaitShown("UIHomeLostWinView/Keep");
+    }
+
+    /// Lightning waiting since the last login charges the chest as the home page opens; its contents are asked for
+    /// then, and again by the tap that opens it while they are missing.
+    void ChestAtLogIn() {
+        servers.ChangeAccount(userId, [](Account& account) { account.standing.lightning = 4; });
+        Restart();
+    }
+    void OpenChest() {
+        if (IsShown("UIOpenBoxView/Strike")) return Strike();
+        LogIn();
+        AwaitShown("UIOpenBoxView/Strike");
+        Wait(1);
+        while (TextOf("UIOpenBoxView/Strike/Label") != "打开宝箱") Strike();
+    }
+
+    /// Without tickets and before the timer gives one, a match asks for one first.
+    void TicketOffer() {
+        Relog([now = clock.UnixMilliseconds() / 1000](Account& account) {
+            account.chest.tickets = 0;
+            account.chest.timerStart = now;
+        });
+        DismissNotices();
+        // The offer fetches the shop, which deals the day's picks.
+        Shop();
+        Tap("HomeUI/Battle");
+    }
+    void BuyTicket() {
+        if (!IsShown("UIAskMallView/Offer")) {
+            Tap("UIHomeBattleView/Battle");
+            AwaitShown("UIAskMallView/Offer");
+            Wait(0.6);
+        }
+        Tap("UIAskMallView/Offer[0]");
+        Tap("UICostPopView/Confirm");
     }
     void KeepStreak() { Tap("UIHomeLostWinView/Keep"); }
 
@@ -172,6 +205,17 @@ protected:
         Await([&] { return servers.RequestCount(Asked().name) > asked; });
         Wait(2);
         while (IsShown("UIGetItemView/Take")) Tap("UIGetItemView/Take");
+    }
+
+    void Relog(const std::function<void(Account&)>& change) {
+        servers.ChangeAccount(userId, change);
+        Restart();
+        LogIn();
+    }
+
+    void Strike() {
+        Tap("UIOpenBoxView/Strike");
+        Wait(0.8);
     }
 
     std::string Stored() const { return Servers::AccountStore::Stored(StoredAccount()); }
@@ -242,6 +286,8 @@ const Endpoint kEndpoints[] = {
      .ask = &AccountFaults::ClaimSeasonLevel,
      .arrange = [](Account& account) { account.season.claimedFreeLevels.clear(); }},
     {"keepWin", &AccountFaults::LostStreak, &AccountFaults::KeepStreak},
+    {"openBox", &AccountFaults::ChestAtLogIn, &AccountFaults::OpenChest},
+    {"buyBoxTicket", &AccountFaults::TicketOffer, &AccountFaults::BuyTicket},
 };
 
 constexpr const char* kFaultNames[] = {"Refused", "Garbled", "Failed", "Mistyped"};
