@@ -23,6 +23,9 @@ struct Endpoint {
     double backOffSeconds = 0;
     /// What the account needs before logging in for the screen to offer it.
     void (*arrange)(Account&) = nullptr;
+    /// Whether the screen offers the request again after a failure. A kept streak and a bought ticket show their
+    /// success before the server answers, and then no longer offer it.
+    bool asksAgain = true;
 };
 
 void PrintTo(const Endpoint& endpoint, std::ostream* out) {
@@ -246,6 +249,7 @@ TEST_P(AccountFaults, LoseAndGrantNothingAndLeaveTheScreenUsable) {
     // That one was carried out, and what the client was told of it could not be read.
     if (fault == Fault::Mistype) return;
     EXPECT_EQ(Stored(), before);
+    if (!Asked().asksAgain) return;
 
     Wait(Asked().backOffSeconds);
     Ask();
@@ -285,9 +289,9 @@ const Endpoint kEndpoints[] = {
      .open = &AccountFaults::Season,
      .ask = &AccountFaults::ClaimSeasonLevel,
      .arrange = [](Account& account) { account.season.claimedFreeLevels.clear(); }},
-    {"keepWin", &AccountFaults::LostStreak, &AccountFaults::KeepStreak},
+    {.name = "keepWin", .open = &AccountFaults::LostStreak, .ask = &AccountFaults::KeepStreak, .asksAgain = false},
     {"openBox", &AccountFaults::ChestAtLogIn, &AccountFaults::OpenChest},
-    {"buyBoxTicket", &AccountFaults::TicketOffer, &AccountFaults::BuyTicket},
+    {.name = "buyBoxTicket", .open = &AccountFaults::TicketOffer, .ask = &AccountFaults::BuyTicket, .asksAgain = false},
 };
 
 constexpr const char* kFaultNames[] = {"Refused", "Garbled", "Failed", "Mistyped"};
