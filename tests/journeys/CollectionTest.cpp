@@ -43,6 +43,7 @@ protected:
 
     /// While set, the servers read nothing, so that the player acts before a reply comes.
     void Step(bool draw = false) override {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): this step leaves out the servers' poll.
         if (serversHeld) return EngineTest::Step(draw);
         Journey::Step(draw);
     }

@@ -139,7 +139,7 @@ void UIHomeCardUpView::SetPreviewStarDesc(int star) {
     const CardItemData& item = LastItemData.value();
     GameObjectUtils::FillChildren(*stars, item.conf.StarStarStarMaxStar(),
                                   [star](int index, Node& socket) { socket.Child(0).SetActive(star >= index); });
-    const auto next = static_cast<std::size_t>(item.SkillVo.level + 1);
+    const std::size_t next = static_cast<std::size_t>(std::max(item.SkillVo.level, 0)) + 1;
     const bool merged = item.canUpgrade && next < allLevel.size();
     desc->SetText(merged ? MergeDesc(item.conf, allLevel[next].conf, star) : item.conf.Des(star));
 }
