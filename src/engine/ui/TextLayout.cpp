@@ -45,6 +45,10 @@ Typesetter::Typesetter(StyledText text, FontPtr font, float fontSize, float line
     if (characters.empty()) return;
     init_linebreak();
     set_linebreaks_utf32(characters.data(), characters.size(), "zh", _breaks.data());
+    // An arrow written as "->" (the battle log's "1039->1033") reads as one sign, so it is never split.
+    for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
+        if (characters[i] == U'-' && characters[i + 1] == U'>') _breaks[i] = LINEBREAK_NOBREAK;
+    }
 }
 
 TextLayout::Glyph Typesetter::GlyphAt(std::size_t index, float x, float scale) const {

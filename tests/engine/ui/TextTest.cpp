@@ -93,6 +93,7 @@ TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
     EXPECT_THAT(glyphsPerLine("0123456789"), ElementsAre(6, 4));
     EXPECT_THAT(glyphsPerLine("一\n\n二"), ElementsAre(2, 1, 1));
     EXPECT_THAT(glyphsPerLine("一\t二三四"), ElementsAre(4, 1));
+    EXPECT_THAT(glyphsPerLine("一45->67"), ElementsAre(1, 6));
 }
 
 TEST_F(TextTest, TextThatIsTooLongShrinksOrIsCut) {
