@@ -175,6 +175,7 @@ TEST_F(MatchPanelsJourney, AVipSeesEveryPlayersCardsAfterTheMatch) {
     AwaitShown("UIStatView/Locked");
     EXPECT_FALSE(IsShown("UIStatView/Unlock"));
     Settle("statistics-running");
+    EXPECT_FALSE(IsShown("ToptipManager/Toptip")) << "the message of the turn stays over the statistics";
     SwipeFromLeftEdge();
     Await([] { return !Find("UIStatView"); });
 
@@ -211,7 +212,7 @@ TEST_F(MatchPanelsJourney, WinsReadsTheStatisticsAndRisesATier) {
     DismissModePopup();
     BuyACard();
     Win();
-    Settle("ranking", 4);
+    Settle("ranking-won", 4);
     EXPECT_EQ(TextOf("UIBattleResultView/Title/Face"), "第1名");
     EXPECT_EQ(TextOf("UIBattleResultView/Row/StreakCount"), "3");
 
@@ -269,6 +270,7 @@ TEST_F(MatchPanelsJourney, ABountyWinnerTakesThePrizeHome) {
 
     const int prize = Servers::EarningsFor({.roomSize = 8, .place = 1, .isBounty = true}).bounty;
     Settle("ranking-bounty", 2);
+    EXPECT_FALSE(IsShown("ToptipManager/ToptipWins")) << "the streak of the last duel stays over the ranking";
     EXPECT_EQ(TextOf("UIBattleResultView/Tip"), "结 果");
     EXPECT_EQ(TextOf("UIBattleResultView/Row/Award"), std::to_string(prize));
     EXPECT_EQ(TextOf("UIBattleResultView/Continue"), "领 取");

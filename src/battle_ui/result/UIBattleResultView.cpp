@@ -20,6 +20,7 @@
 #include "net/api/APIMgr.h"
 #include "net/login/LoginMgr.h"
 #include "ui/screens/ContextMgr.h"
+#include "ui/toasts/ToptipManager.h"
 #include "ui/util/GameObjectUtils.h"
 #include "ui/util/UIUtils.h"
 #include "ui/widgets/ButtonObject.h"
@@ -65,6 +66,8 @@ void UIBattleResultView::OnCreate() {
 
 void UIBattleResultView::Enter(const ContextPtr& context) {
     OneShotView::Enter(context);
+    // The messages of the last duel would cover the title.
+    ToptipManager::HideAll();
     _context = std::static_pointer_cast<UIBattleResultContext>(context);
     if (!_context->IsBattleFinished && UIBattleResultContext::IsBountyRoom()) {
         for (const UserVoPtr& player : _context->UserVos) {

@@ -15,6 +15,7 @@
 #include "meta/shop/UICashPonContext.h"
 #include "net/account/DataMgr.h"
 #include "ui/screens/ContextMgr.h"
+#include "ui/toasts/ToptipManager.h"
 #include "ui/util/GameObjectUtils.h"
 #include "ui/util/UIUtils.h"
 #include "ui/widgets/ButtonObject.h"
@@ -81,6 +82,8 @@ void UIStatView::Describe(Fields<UIStatView>& fields) {
 
 void UIStatView::Enter(const ContextPtr& context) {
     OneShotView::Enter(context);
+    // No toast shows over the statistics, not even one that began before them.
+    ToptipManager::HideAll();
     if (Owner().Size().x > R::Resolution_x) {
         m_baseContent->SetAnchors({0.5f, 0}, {0.5f, 1});
         m_baseContent->SetSizeDelta({R::Resolution_x, m_baseContent->SizeDelta().y});

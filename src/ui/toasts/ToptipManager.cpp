@@ -92,6 +92,13 @@ void ToptipManager::HideItem(Ref<Toptip> item) {
     if (!moveUp) OnStartShowAnimation(kWaiting);
 }
 
+void ToptipManager::HideAll() {
+    if (!HaveInstance()) return;
+    std::vector<Ref<Toptip>>& listed = Instance().toptips;
+    std::erase_if(listed, [](Ref<Toptip> item) { return !item; });
+    while (!listed.empty()) Instance().PutAway(*listed.back());
+}
+
 void ToptipManager::PutAway(Toptip& item) {
     std::erase(toptips, Ref<Toptip>(item));
     item.StopAnimations();

@@ -28,6 +28,8 @@ public:
     static void AddMessageWins(const UserVo* user, const std::string& winsIcon, const UserVo* user2,
                                Toptip::ShowAction onShowAction, std::any tagData = {});
     static bool IsPopupShown();
+    /// Takes every listed toast away at once, for a screen over which none may stay.
+    static void HideAll();
     /// Restarts the toasts' animations after `Tweens::KillAll`.
     static void OnTweenKillAll();
 
