@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rects.h"
 #include "engine/ui/Text.h"
 #include "servers/battle/BattleRoom.h"
 #include "servers/battle/BattleServer.h"
@@ -358,7 +359,12 @@ TEST_P(ModePopupJourney, TellsThePlayerTheirPartInTheMode) {
     Tap("Top/Mode");
     Wait(1);
     Shot(fmt::format("mode-{}", mode.id));
-    EXPECT_TRUE(IsShown("UIModeView/Panel"));
+    const auto panel = ShownPart(*Find("UIModeView/Panel"));
+    ASSERT_TRUE(panel);
+    // The message of the turn shows at the same time.
+    const auto message = ShownPart(*Find("ToptipManager/Toptip"));
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(Overlap(*panel, *message));
     Await([] { return !Find("UIModeView"); }, 5);
 }
 
