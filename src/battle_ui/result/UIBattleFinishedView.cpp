@@ -127,6 +127,8 @@ void UIBattleFinishedView::DrawVerdict(const UserVo& player, bool won) {
     } else {
         uIText->SetText(won ? "胜利" : "失败");
     }
+    // Gold is for a win only.
+    UIUtils::SetUISprite(uIText->Owner().Parent()->Get<Image>(), first || won ? "ribbon_gold" : "ribbon_blue");
     finish_bang->SetActive(first || won);
     SoundManager::Instance().PlaySound(first || won ? "玩家胜利声" : "玩家失败声");
 }
