@@ -156,6 +156,7 @@ protected:
         Tap("ReportTab");
         AwaitShown("UIComparisonView");
         Await([] { return !TextOf("UIComparisonView/Left").empty() || !TextOf("UIComparisonView/Right").empty(); });
+        Wait(0.5);
         Shot(fmt::format("rooms-{}-comparison", GetParam().mode));
         Tap("UIComparisonView/HealTab");
         EXPECT_EQ(TextOf("UIComparisonView/Title"), "治疗统计");

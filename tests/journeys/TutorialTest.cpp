@@ -36,7 +36,7 @@ protected:
                   std::source_location caller = std::source_location::current()) {
         Await([&] { return ShowsTip(key); }, mostSeconds, caller);
         Wait(0.4);
-        Shot(key);
+        Shot(key + shotSuffix);
     }
 
     void TapTip(const std::string& key, double mostSeconds = 20,
@@ -48,7 +48,7 @@ protected:
     void TapFrame(const std::string& name) {
         AwaitShown(name + "/Note");
         Wait(0.4);
-        Shot(name);
+        Shot(name + shotSuffix);
         Tap(name + "/Button");
     }
 
@@ -101,6 +101,9 @@ protected:
         if (const Ref<Node> node = Find(path))
             TapAt(node->FindInParents<Canvas>()->LocalToScreen(*node, node->LocalRect().Center()));
     }
+
+    /// Tells apart the pictures of one step on several screens.
+    std::string shotSuffix;
 };
 
 TEST_F(TutorialJourney, LeadsThroughTheScriptedBattle) {
@@ -131,7 +134,7 @@ TEST_F(TutorialJourney, LeadsThroughTheScriptedBattle) {
     TapFrame("GuideStatusBar");
     TapFrame("GuideGenreOnTop");
     EXPECT_TRUE(IsShown("MainUI/Genres/Items"));
-    Shot("fight");
+    Shot("tutorial-fight");
 
     TapTip("guide_tip_thjl", kLongestTurnSeconds);
     Await([] { return TextOf(kCountDown) == "5"; });
@@ -148,11 +151,11 @@ TEST_F(TutorialJourney, LeadsThroughTheScriptedBattle) {
     Tap(kTip);
     AwaitShown("UIBattleResultView/Continue");
     Wait(1.5);
-    Shot("ranking");
+    Shot("tutorial-ranking");
     Tap("UIBattleResultView/Continue");
     AwaitShown("UIBattleFinishedView/Quit");
     Wait(1.5);
-    Shot("rewards");
+    Shot("tutorial-rewards");
     EXPECT_EQ(StoredAccount().lootOfLastMatch.cash, Me().Diamond);
     EXPECT_GT(Me().Diamond, 0);
     Tap("UIBattleFinishedView/Quit");
@@ -313,7 +316,10 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, WildTutorialJourney, testing::Range(1u, 4u));
 /// A phone, a shorter phone, a landscape window and a tablet.
 class TutorialOnEveryScreen : public TutorialJourney, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    TutorialOnEveryScreen() { std::tie(options.width, options.height) = GetParam(); }
+    TutorialOnEveryScreen() {
+        std::tie(options.width, options.height) = GetParam();
+        shotSuffix = fmt::format("-{}x{}", options.width, options.height);
+    }
 
     static Rect OnScreen(const Node& node) { return node.FindInParents<Canvas>()->ScreenRect(node); }
     static Rect OnScreen(const std::string& path) { return OnScreen(*Find(path)); }
@@ -347,7 +353,7 @@ protected:
         EXPECT_TRUE(contains(rim, target)) << "the control sticks out of its frame: " << describe();
         EXPECT_TRUE(contains({target.min - spare, target.max + spare}, rim))
             << "the frame stands away from its control: " << describe();
-        Shot(fmt::format("{}-{}x{}", frame, options.width, options.height));
+        Shot(frame + shotSuffix);
         Tap(frame + "/Button");
     }
 };
