@@ -92,10 +92,10 @@ protected:
         }
     }
 
-    /// Neither the store's sheet nor the screen's edge cuts off a fighter of the watched duel.
-    static void ExpectFightersInView() {
+    /// Neither the sheet nor the screen's edge cuts off a fighter of the watched duel.
+    static void ExpectFightersInView(const std::string& sheetPath) {
         const Camera& camera = *BattleSceneComponent::Instance()->WorldCamera;
-        const Node& sheet = *Find("UIStoreView/Panel");
+        const Node& sheet = *Find(sheetPath);
         const Rect covered = sheet.FindInParents<Canvas>()->ScreenRect(sheet);
         const Rect screen{{0, 0}, camera.TargetSize()};
         const std::array heroes{Match().QueryHeroByHomeIndex(Match().CurrentViewBattleIndex()),
@@ -127,6 +127,7 @@ protected:
         Steps(2);
         EXPECT_EQ(Match().CurrentViewBattleIndex(), (*other)->HomeIndex);
         ExpectWatchedDuel();
+        ExpectFightersInView("UIUsersInBattleView/Panel");
         Shot(fmt::format("rooms-{}-players", GetParam().mode));
         Tap("MatchTab");
 
@@ -148,7 +149,7 @@ protected:
         } else {
             AwaitShown("UIStoreView/Panel");
             Wait(0.5);
-            ExpectFightersInView();
+            ExpectFightersInView("UIStoreView/Panel");
             Shot(fmt::format("rooms-{}-store", GetParam().mode));
             Tap("StoreTab");
         }
