@@ -50,6 +50,7 @@ std::vector<const Json*> Elements(const Json& json) {
 }
 
 void Map(const Json& json, std::string& text) {
+    if (json.is_structured()) throw MalformedReply("not a text");
     text = TextForm(json);
 }
 
