@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "core/config/records/Item.h"
 #include "net/account/DataMgr.h"
+#include "net/login/LoginMgr.h"
 #include "servers/accounts/AccountStore.h"
 #include "support/game/Journey.h"
 
@@ -26,6 +29,9 @@ struct Endpoint {
     /// Whether the screen offers the request again after a failure. A kept streak and a bought ticket show their
     /// success before the server answers, and then no longer offer it.
     bool asksAgain = true;
+    /// What the screen shows of the account besides the purse and the collections, checked against the store after
+    /// each answer.
+    void (AccountFaults::*agrees)() = nullptr;
 };
 
 void PrintTo(const Endpoint& endpoint, std::ostream* out) {
@@ -183,6 +189,55 @@ public:
     }
     void KeepStreak() { Tap("UIHomeLostWinView/Keep"); }
 
+    /// The chest opened, with its contents shown.
+    void OpenedChest() {
+        ChestAtLogIn();
+        OpenChest();
+        Strike();
+        AwaitShown("UIOpenBoxView/Confirm");
+    }
+    /// A chest that was not taken is offered again at the next login.
+    void TakeChest() {
+        if (!IsShown("UIOpenBoxView/Confirm")) {
+            Restart();
+            LogIn();
+            AwaitShown("UIOpenBoxView/Strike");
+            Wait(1);
+            for (int taps = 0; taps < 12 && !IsShown("UIOpenBoxView/Confirm"); ++taps) Strike();
+        }
+        Tap("UIOpenBoxView/Confirm");
+    }
+    /// Fragments by hero and card id, as shown and as stored.
+    void ExpectCollectionsAgree() {
+        std::map<std::string, int> shown;
+        std::map<std::string, int> stored;
+        for (const HomeHeroVOPtr& hero : DataMgr::Instance().GetUserHeroPack()) shown[hero->hero_id] = hero->fragment;
+        for (const HomeSkillVOPtr& card : DataMgr::Instance().GetUserCardPack()) shown[card->skill_id] = card->fragment;
+        const Account account = StoredAccount();
+        for (const auto* collection : {&account.heroes, &account.cards}) {
+            for (const auto& [id, collected] : *collection) stored[id] = collected.fragments;
+        }
+        EXPECT_EQ(shown, stored);
+    }
+
+    /// The platform answers with another name and picture.
+    void Profile() {
+        std::ofstream(options.dataDir / "profile.txt") << kNewNick << ",zhangfei\n";
+        Tap("HomeUI/Avatar");
+        AwaitShown("UIUserInfoView/Copy");
+    }
+    void ChangeProfile() { Tap("UIUserInfoView/Avatar"); }
+    void ExpectProfileAgrees() {
+        const Account stored = StoredAccount();
+        EXPECT_EQ(TextOf("UIUserInfoView/Name"), stored.nick);
+        EXPECT_EQ(TextOf("HomeUI/Name"), stored.nick);
+        EXPECT_EQ(DataMgr::Instance().userInfo()->avatar, stored.avatar);
+        EXPECT_EQ(LoginMgr::Instance().AvatarUrl, stored.avatar);
+        if (stored.nick != kNewNick) {
+            EXPECT_THAT(TextOf("ToptipManager"), ::testing::HasSubstr("未能获取头像和昵称"));
+        }
+    }
+
     void Home() {}
     void OpenShop() {
         if (IsShown("UIMallView")) Tap("HomeUI/Battle");
@@ -194,6 +249,8 @@ public:
     }
 
 protected:
+    static constexpr const char* kNewNick = "云游的侠客";
+
     const Endpoint& Asked() const { return std::get<Endpoint>(GetParam()); }
 
     void OpenCollection(const std::string& menu) {
@@ -223,9 +280,11 @@ protected:
 
     std::string Stored() const { return Servers::AccountStore::Stored(StoredAccount()); }
 
-    void ExpectPursesAgree() {
+    void ExpectAgreement() {
         EXPECT_EQ(DataMgr::Instance().userInfo()->money, StoredAccount().gold);
         EXPECT_EQ(DataMgr::Instance().userInfo()->diamond, StoredAccount().gems);
+        if (Asked().agrees) (this->*Asked().agrees)();
+        ExpectCollectionsAgree();
     }
 };
 
@@ -245,7 +304,7 @@ TEST_P(AccountFaults, LoseAndGrantNothingAndLeaveTheScreenUsable) {
     const Fault fault = std::get<Fault>(GetParam());
     servers.SpoilNext(Asked().name, fault);
     Ask();
-    ExpectPursesAgree();
+    ExpectAgreement();
     // That one was carried out, and what the client was told of it could not be read.
     if (fault == Fault::Mistype) return;
     EXPECT_EQ(Stored(), before);
@@ -254,7 +313,7 @@ TEST_P(AccountFaults, LoseAndGrantNothingAndLeaveTheScreenUsable) {
     Wait(Asked().backOffSeconds);
     Ask();
     EXPECT_EQ(Stored() != before, Asked().changes);
-    ExpectPursesAgree();
+    ExpectAgreement();
 }
 
 const Endpoint kEndpoints[] = {
@@ -291,7 +350,12 @@ const Endpoint kEndpoints[] = {
      .arrange = [](Account& account) { account.season.claimedFreeLevels.clear(); }},
     {.name = "keepWin", .open = &AccountFaults::LostStreak, .ask = &AccountFaults::KeepStreak, .asksAgain = false},
     {"openBox", &AccountFaults::ChestAtLogIn, &AccountFaults::OpenChest},
+    {"confirmBox", &AccountFaults::OpenedChest, &AccountFaults::TakeChest},
     {.name = "buyBoxTicket", .open = &AccountFaults::TicketOffer, .ask = &AccountFaults::BuyTicket, .asksAgain = false},
+    {.name = "changeInfo",
+     .open = &AccountFaults::Profile,
+     .ask = &AccountFaults::ChangeProfile,
+     .agrees = &AccountFaults::ExpectProfileAgrees},
 };
 
 constexpr const char* kFaultNames[] = {"Refused", "Garbled", "Failed", "Mistyped"};

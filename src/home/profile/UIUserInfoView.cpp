@@ -70,6 +70,14 @@ void FillLadderRow(Node& row, const DuanWei& tier, const Tiers& steps) {
         glm::mix(kShortestBar, 1.0f, static_cast<float>(threshold) / static_cast<float>(highest)));
 }
 
+/// Puts back the name and picture that a refused change replaced, unless another change has replaced them since.
+bool PutBack(const UIUserInfoView::Profile& former, const UIUserInfoView::Profile& refused) {
+    const UserInfoVOPtr& user = DataMgr::Instance().userInfo();
+    if (!user || UIUserInfoView::Profile{user->nick, user->avatar} != refused) return false;
+    LoginMgr::Instance().AdoptProfile(former.nick, former.avatar);
+    return true;
+}
+
 }  // namespace
 
 void UIUserInfoView::Describe(Fields<UIUserInfoView>& fields) {
@@ -173,10 +181,16 @@ void UIUserInfoView::SetDuanweiPanel() {
 }
 
 void UIUserInfoView::OnIconClick() {
-    LoginMgr::Instance().GetUserInfo(Bind(std::bind_front(&UIUserInfoView::GetUserInfoFinished, this)));
+    // The platform's answer is adopted before it reaches this screen, so what it replaces is kept now.
+    const UserInfoVO& user = *DataMgr::Instance().userInfo();
+    LoginMgr::Instance().GetUserInfo(
+        Bind([this, former = Profile{user.nick, user.avatar}](const std::string& nick, const std::string& avatar) {
+            GetUserInfoFinished(nick, avatar, former);
+        }));
 }
 
-void UIUserInfoView::GetUserInfoFinished(const std::string& newNick, const std::string& newAvatar) {
+void UIUserInfoView::GetUserInfoFinished(const std::string& newNick, const std::string& newAvatar,
+                                         const Profile& former) {
     if (newNick.empty() || newAvatar.empty()) {
         ToptipManager::AddMessage(i18n::_("get_scope_fail"));
         return;
@@ -185,7 +199,14 @@ void UIUserInfoView::GetUserInfoFinished(const std::string& newNick, const std::
     user.nick = newNick;
     user.avatar = newAvatar;
     SyncBaseInfo();
-    APIMgr::Instance().ChangeInfo(newNick, newAvatar);
+    // The change is shown at once; one that the server does not store is taken back, and says so.
+    const auto refused = [former, asked = Profile{newNick, newAvatar}, shown = Bind([this] { SyncBaseInfo(); })] {
+        if (!PutBack(former, asked)) return;
+        shown();
+        Dispatch(EventConst::UserInfoChanged);
+        ToptipManager::AddMessage(i18n::_("get_scope_fail"));
+    };
+    APIMgr::Instance().ChangeInfo(newNick, newAvatar, refused);
     Dispatch(EventConst::UserInfoChanged);
 }
 

@@ -12,6 +12,14 @@ struct DuanWei;
 /// The player's profile, and behind it the ladder of rank tiers.
 class UIUserInfoView final : public OneShotView {
 public:
+    /// The name and picture that the player shows.
+    struct Profile {
+        std::string nick;
+        std::string avatar;
+
+        bool operator==(const Profile&) const = default;
+    };
+
     static void Describe(Fields<UIUserInfoView>& fields);
 
     void Enter(const ContextPtr& context) override;
@@ -24,7 +32,7 @@ private:
     void ShowLadder(bool shown);
     void SetDuanweiPanel();
     void OnIconClick();
-    void GetUserInfoFinished(const std::string& newNick, const std::string& newAvatar);
+    void GetUserInfoFinished(const std::string& newNick, const std::string& newAvatar, const Profile& former);
 
     Ref<ButtonObject> IconButton, btnCopyId, btnAboutDW, btnBack;
     Ref<Image> Icon, shenglvImage, crownImage;

@@ -60,8 +60,8 @@ void APIMgr::SetUserLocation(const std::string& pos, Callback<ApiResponseData> f
     RequestHttpAPI(GamePath("setUserLocation"), GameBody({{"pos", pos}}), std::move(finished));
 }
 
-void APIMgr::ChangeInfo(const std::string& nick, const std::string& avatar) {
-    RequestHttpAPI(GamePath("changeInfo"), GameBody({{"nick", nick}, {"avatar", avatar}}), {});
+void APIMgr::ChangeInfo(const std::string& nick, const std::string& avatar, Done failed) {
+    RequestHttpAPI(GamePath("changeInfo"), GameBody({{"nick", nick}, {"avatar", avatar}}), {}, std::move(failed));
 }
 
 void APIMgr::ChangeBg(const std::string& scene) {

@@ -43,7 +43,8 @@ public:
     void Login(Callback<UserInfoVOPtr> finished, Done failed = {});
     /// Records the tutorial's stage.
     void Guide(const std::string& flag);
-    void ChangeInfo(const std::string& nick, const std::string& avatar);
+    /// Its reply is not read: `failed` hears of a refusal, a failed exchange or unreadable bytes.
+    void ChangeInfo(const std::string& nick, const std::string& avatar, Done failed = {});
     void ChangeBg(const std::string& scene);
     void SetUserLocation(const std::string& pos, Callback<ApiResponseData> finished);
     void GetDetail(Callback<ApiResponseData> finished);

@@ -44,16 +44,17 @@ void LoginMgr::OnLoggedIn(const UserInfoVOPtr& user) {
 
 void LoginMgr::GetUserInfo(UserInfoCallback finished) {
     AndroidInterface::Instance().GetUserInfo(Bind([this, finished](const std::string& nick, const std::string& avatar) {
-        if (!nick.empty() && !avatar.empty()) {
-            NickName = nick;
-            AvatarUrl = avatar;
-            if (InfoVo) {
-                InfoVo->nick = nick;
-                InfoVo->avatar = avatar;
-            }
-        }
+        if (!nick.empty() && !avatar.empty()) AdoptProfile(nick, avatar);
         Notify(finished, nick, avatar);
     }));
+}
+
+void LoginMgr::AdoptProfile(const std::string& nick, const std::string& avatar) {
+    NickName = nick;
+    AvatarUrl = avatar;
+    if (!InfoVo) return;
+    InfoVo->nick = nick;
+    InfoVo->avatar = avatar;
 }
 
 }  // namespace Yoln

@@ -24,6 +24,8 @@ public:
     void Login(std::function<void()> loginFinished, std::function<void()> loginFailed = {});
     /// Asks the host for the player's name and picture, and adopts them when it gives both.
     void GetUserInfo(UserInfoCallback finished);
+    /// Shows this name and picture everywhere: in `NickName`, `AvatarUrl` and the user record.
+    void AdoptProfile(const std::string& nick, const std::string& avatar);
 
     // Services that this platform lacks: they do nothing and never call back.
     void AuthWechat(const std::function<void()>& /*authFinished*/) {}
