@@ -74,11 +74,12 @@ TEST_F(Records, AnInvitationSurvivesBase64AndABadOneChangesNothing) {
     EXPECT_EQ(received.ToJson(), R"({"uid":"玩家","code":"","rs":6,"gs":0,"rgs":0})");
 }
 
-TEST_F(Records, ABoxTextGivesItsEntriesInOrderLessTheBadOnes) {
+TEST_F(Records, ABoxTextGivesItsEntriesInOrderAndAMissingOrUnreadableCountAs0) {
     const HomeBoxInfoVO box("I3:100,h6,I8:x,c43:5|a1,q");
-    EXPECT_THAT(box.boxItems, ElementsAre(VariantWith<ItemVO>(ItemVO{"I3", 100}),
-                                          VariantWith<HomeHeroVO>(Field(&HomeHeroVO::fragment, 0)),
-                                          VariantWith<HomeSkillVO>(Field(&HomeSkillVO::fragment, 5))));
+    EXPECT_THAT(
+        box.boxItems,
+        ElementsAre(VariantWith<ItemVO>(ItemVO{"I3", 100}), VariantWith<HomeHeroVO>(Field(&HomeHeroVO::fragment, 0)),
+                    VariantWith<ItemVO>(ItemVO{"I8", 0}), VariantWith<HomeSkillVO>(Field(&HomeSkillVO::fragment, 5))));
     EXPECT_THAT(box.boxDraws, ElementsAre("a1", "q"));
 }
 

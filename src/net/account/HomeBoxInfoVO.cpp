@@ -13,16 +13,15 @@ namespace {
 /// A box text, or its draws part, holds nothing unless it is this long.
 constexpr std::size_t kShortestText = 2;
 
-std::optional<BoxItem> ParseEntry(std::string_view entry) {
+/// A count that is missing or cannot be read is 0.
+BoxItem ParseEntry(std::string_view entry) {
     const std::string id = Piece(entry, ':', 0).value_or("");
-    const auto count = ParseInt(Piece(entry, ':', 1).value_or("0"));
-    if (!count) {
-        PackedTexts::LogMalformed("entry of a chest", entry);
-        return std::nullopt;
-    }
-    if (IsHeroId(id)) return HomeHeroVO{.hero_id = id, .fragment = *count};
-    if (IsCardId(id)) return HomeSkillVO{.skill_id = id, .fragment = *count};
-    return ItemVO{id, *count};
+    const auto read = ParseInt(Piece(entry, ':', 1).value_or("0"));
+    if (!read) PackedTexts::LogMalformed("count of a chest's entry", entry);
+    const int count = read.value_or(0);
+    if (IsHeroId(id)) return HomeHeroVO{.hero_id = id, .fragment = count};
+    if (IsCardId(id)) return HomeSkillVO{.skill_id = id, .fragment = count};
+    return ItemVO{id, count};
 }
 
 }  // namespace
@@ -42,9 +41,7 @@ void HomeBoxInfoVO::Parse() {
     const auto parts = Split(std::exchange(last_in, {}), '|');
     // A chest of draws alone still counts as filled.
     boxItems.assign(parts[0].empty() ? 1 : 0, ItemVO{});
-    for (const std::string& entry : Split(parts[0], ',')) {
-        if (auto item = ParseEntry(entry)) boxItems.push_back(std::move(*item));
-    }
+    for (const std::string& entry : Split(parts[0], ',')) boxItems.push_back(ParseEntry(entry));
     boxDraws = Split(parts.size() > 1 && parts[1].size() >= kShortestText ? parts[1] : "", ',');
 }
 
