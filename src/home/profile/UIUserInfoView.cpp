@@ -72,9 +72,9 @@ void FillLadderRow(Node& row, const DuanWei& tier, const Tiers& steps) {
 
 /// Puts back the name and picture that a refused change replaced, unless another change has replaced them since.
 bool PutBack(const UIUserInfoView::Profile& former, const UIUserInfoView::Profile& refused) {
-    const UserInfoVOPtr& user = DataMgr::Instance().userInfo();
-    if (!user || UIUserInfoView::Profile{user->nick, user->avatar} != refused) return false;
-    LoginMgr::Instance().AdoptProfile(former.nick, former.avatar);
+    LoginMgr& login = LoginMgr::Instance();
+    if (UIUserInfoView::Profile{login.NickName, login.AvatarUrl} != refused) return false;
+    login.AdoptProfile(former.nick, former.avatar);
     return true;
 }
 
