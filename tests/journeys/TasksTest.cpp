@@ -31,6 +31,21 @@ protected:
         EXPECT_EQ(DataMgr::Instance().userInfo()->diamond, StoredAccount().gems);
     }
 
+    /// Every level of the table claimed, and gems for one more.
+    void OpenThePassAtItsEnd() {
+        Open("Season", [](Account& account) {
+            account.gems = 33000;
+            account.season.passPaid = true;
+            for (int level = 1; level <= 31; ++level) account.season.claimedFreeLevels.insert(level);
+            for (int level = 1; level <= 29; ++level) account.season.claimedPaidLevels.insert(level);
+        });
+    }
+
+    void ClaimTheLevelBeyondTheTable() {
+        Tap("ItemRandom");
+        Await([&] { return StoredAccount().season.claimedFreeLevels.contains(32); });
+    }
+
     static bool IsTabLit(const std::string& tab) {
         return Find("UITaskChallengeView/Tabs/" + tab)->Get<Image>().GetColor() == Color::White();
     }
@@ -230,16 +245,24 @@ TEST_F(Tasks, AFreePassLevelIsClaimedAndThePaidOneAfterBuyingThePass) {
 }
 
 TEST_F(Tasks, TheLastPassCardStandsForEveryFurtherLevel) {
-    Open("Season", [](Account& account) {
-        account.gems = 33000;
-        account.season.passPaid = true;
-        for (int level = 1; level <= 31; ++level) account.season.claimedFreeLevels.insert(level);
-        for (int level = 1; level <= 29; ++level) account.season.claimedPaidLevels.insert(level);
-    });
+    OpenThePassAtItsEnd();
     Shot("pass-end");
     EXPECT_EQ(TextOf("ItemRandom/More"), "1");
-    Tap("ItemRandom");
-    Await([&] { return StoredAccount().season.claimedFreeLevels.contains(32); });
+    ClaimTheLevelBeyondTheTable();
+}
+
+class LandscapeTasks : public Tasks {
+protected:
+    LandscapeTasks() {
+        options.width = 1280;
+        options.height = 800;
+    }
+};
+
+TEST_F(LandscapeTasks, ThePassHeaderLeavesTheLastCardInReach) {
+    OpenThePassAtItsEnd();
+    Shot("pass-landscape");
+    ClaimTheLevelBeyondTheTable();
 }
 
 class WideTasks : public Tasks {

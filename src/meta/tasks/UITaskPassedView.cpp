@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "core/R.h"
 #include "core/config/records/TaskPassed.h"
 #include "core/util/TimeHelper.h"
 #include "engine/ui/Controls.h"
@@ -52,11 +53,14 @@ void UITaskPassedView::OnCreate() {
     mListView->Scroll().onValueChanged = [this](Vec2) { SortItemByItemIndex(); };
 }
 
-void UITaskPassedView::OnStart() {
+void UITaskPassedView::FitHeader() {
     Node& header = iconTitle->Owner();
     const Vec2 picture = iconTitle->GetSprite()->Size();
-    const float width = Page().Size().x;
-    const float height = width * picture.y / picture.x;
+    const Vec2 page = Page().Size();
+    const float width = page.x;
+    // A window on its side, whose content keeps to the reference width, gives the picture the height it has on that
+    // width, so that the levels keep their room.
+    const float height = (page.x > page.y ? R::Resolution_x : width) * picture.y / picture.x;
     // The list below keeps its distance from the header.
     Node& list = mListView->Owner();
     list.SetOffsets(list.OffsetMin(), list.OffsetMax() - Vec2(0, height - header.Size().y));
@@ -65,6 +69,8 @@ void UITaskPassedView::OnStart() {
 
 void UITaskPassedView::Enter(const ContextPtr& context) {
     TrackView::Enter(context);
+    // Before the list is placed, which it shortens.
+    FitHeader();
     SetView();
     TaskWidgets::CoverHomePage(true);
 

@@ -16,8 +16,8 @@ public:
 
 private:
     void OnCreate() override;
-    /// Sizes the header once the page has its size.
-    void OnStart() override;
+    /// The header spans the page, as tall as its picture's shape makes it.
+    void FitHeader();
 
     void SetView();
     void LoadLevels();
