@@ -70,7 +70,7 @@ TEST_F(Lobby, TheHomePageShowsTheAccountOnceTheNoticesAreRead) {
     // Each entry has its own place in the forest, and the camera glides there.
     const std::tuple<const char*, const char*, float> entries[] = {
         {"Store", "UIMallView", -4}, {"Hero", "UIHomeHeroView", -2},           {"Card", "UIHomeCardView", 2},
-        {"Camp", "UICampView", 4},   {"Battle", "UIHomeBattleView/Battle", 0},
+        {"Camp", "UICampView", 6},   {"Battle", "UIHomeBattleView/Battle", 0},
     };
     for (const auto& [entry, page, x] : entries) {
         const float from = BackdropX();
