@@ -244,7 +244,7 @@ TEST_F(Lobby, TheHeroChoiceAndTheVoteLeadIntoTheBattle) {
     Await([] { return !TextOf("UIHomeBattleView/Winner").empty(); }, 60);
     EXPECT_THAT(TextOf("UIHomeBattleView/Winner"), HasSubstr("中签"));
     Wait(3);
-    Shot("loading");
+    Shot("match-loading");
 
     Await([] { return !Find("HomeUI") && !Find("UIHomeBattleView"); });
     EXPECT_EQ(Scenes::CurrentName(), "BattleScene");

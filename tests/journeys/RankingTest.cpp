@@ -34,7 +34,7 @@ protected:
 TEST_F(Ranking, ScrollsToASecondPageAndVisitsAnotherRegion) {
     OpenAs(100, "110105");
     Wait(2.1);
-    Shot("ranking");
+    Shot("ranking_board");
     EXPECT_EQ(TextOf("UIRankingView/Mine/Place"), "未上榜");
     EXPECT_FALSE(IsShown("UIRankingView/Province"));
     const int firstPage = Rows();

@@ -141,7 +141,7 @@ TEST_F(ShopJourney, CouponsBuyGoldThePassAndAVipCard) {
     Tap("UIMallView/Pass/Claim");
     TakeReward("+5000");
     ExpectGold(53000);
-    Settle("pass-claimed");
+    Settle("gold-pass-claimed");
     Tap("UIMallView/Pass/Claim");
     Wait(0.5);
     EXPECT_EQ(servers.RequestCount("getMoneyPassReward"), 1);
