@@ -1,5 +1,8 @@
 #include "meta/collection/UIHomeHeroPopupView.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Genre.h"
 #include "engine/anim/Tween.h"
@@ -15,6 +18,8 @@ namespace Yoln {
 namespace {
 
 constexpr float kGenreRowHeight = 160;
+/// Below the last block, as beside the portrait.
+constexpr float kBottomMargin = 36;
 
 void ShowSkill(Ref<Image> icon, const std::optional<Skill>& skill) {
     Node& block = *icon->Owner().Parent();
@@ -65,6 +70,20 @@ void UIHomeHeroPopupView::ShowHero(const Hero& hero) {
     UIUtils::SetSpriteHeroPreview(heroIcon, hero, {}, true, 1);
     ShowSkills(hero);
     skills->SetAnchoredPosition({skills->AnchoredPosition().x, -kGenreRowHeight * static_cast<float>(genres.size())});
+    FitPanel(genres.size());
+}
+
+void UIHomeHeroPopupView::FitPanel(std::size_t genreRows) {
+    const Node& entries = *skills->Parent();
+    const Node& block = *m_skillActiveIcon->Owner().Parent();
+    const auto shownSkills =
+        std::ranges::count_if(std::array{m_skillActiveIcon, m_skillPassiveIcon},
+                              [](const Ref<Image>& icon) { return icon->Owner().Parent()->IsActive(); });
+    const auto blocks = static_cast<float>(genreRows) + static_cast<float>(shownSkills);
+    if (blocks == 0) return;
+    const float height =
+        -entries.AnchoredPosition().y + kGenreRowHeight * (blocks - 1) + block.Size().y + kBottomMargin;
+    Panel->SetSizeDelta({Panel->SizeDelta().x, height});
 }
 
 void UIHomeHeroPopupView::ShowSkills(const Hero& hero) {

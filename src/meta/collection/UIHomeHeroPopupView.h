@@ -15,6 +15,8 @@ public:
 private:
     void ShowHero(const Hero& hero);
     void ShowSkills(const Hero& hero);
+    /// The panel ends below its last block of genres and skills.
+    void FitPanel(std::size_t genreRows);
     Routine PlaceAt(Ref<ToolTipObject> toolTip);
 
     Ref<Node> Panel, gensGrids, skills;
