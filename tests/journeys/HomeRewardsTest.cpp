@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "home/box/UIHomeLostWinView.h"
 #include "meta/rewards/UIGetItemContext.h"
+#include "meta/rewards/UIGetItemView.h"
 #include "net/account/DataMgr.h"
 #include "support/game/Journey.h"
 #include "ui/screens/ContextMgr.h"
@@ -206,6 +207,25 @@ TEST_F(HomeRewards, TheRewardPopupShowsAnItemOrACardAndThenCallsBack) {
         Tap("UIGetItemView/Take");
         EXPECT_TRUE(taken);
     }
+}
+
+// Nothing in the game opens this popup; it is opened here as another screen would.
+TEST_F(HomeRewards, TheGoldPopupTellsOfGemsInItsOpenersWordsAndCloses) {
+    GoHome();
+    auto gems = std::make_shared<UIGetGoldContext>();
+    gems->type = UIGetGoldContext::Currency::GreenGems;
+    gems->count = 300;
+    gems->title = "恭喜获得";
+    gems->name = "宝石";
+    gems->desc = "宝石累计提升赛季等级";
+    ContextMgr::Instance().Push(gems);
+    AwaitShown("UIGetGoldView/Take");
+    Wait(1.5);
+    Shot("gold-popup");
+    EXPECT_EQ(TextOf("UIGetGoldView/Count"), "+300");
+    EXPECT_EQ(TextOf("UIGetGoldView/Name"), "宝石");
+    Tap("UIGetGoldView/Take");
+    Await([] { return !IsShown("UIGetGoldView"); });
 }
 
 TEST_F(HomeRewards, TheBountyOpensInTheEveningAndChargesItsStakeOnce) {
