@@ -76,6 +76,8 @@ TEST_F(Ranking, AnUnknownRegionHasOnlyTheOwnRow) {
     OpenAs(100, "999");
     Choose("Type", 1);
     EXPECT_EQ(Route(), "未知未知未知");
+    Wait(0.5);
+    Shot("ranking_empty");
     EXPECT_TRUE(IsShown("UIRankingView/Empty"));
     EXPECT_TRUE(IsShown("UIRankingView/Mine"));
 
