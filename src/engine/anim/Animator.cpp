@@ -36,11 +36,6 @@ void Animator::SetFloat(std::string_view parameter, float value) {
     if (const auto index = _controller ? _controller->FindParameter(parameter) : std::nullopt) Values()[*index] = value;
 }
 
-float Animator::GetFloat(std::string_view parameter) const {
-    const auto index = _controller ? _controller->FindParameter(parameter) : std::nullopt;
-    return index ? Values()[*index] : 0;
-}
-
 bool Animator::HasState(std::string_view state) const {
     return _controller && _controller->FindState(state);
 }

@@ -13,12 +13,11 @@ namespace Yoln::Engine {
 /// Runs a controller on its node and those below it, whatever their scale and whether or not they are seen. While it is
 /// disabled it stands still; deactivating its node returns it to its first state. Fields: controller, speed.
 ///
-/// Parameters and states that the controller lacks are ignored, and read as zero.
+/// Parameters and states that the controller lacks are ignored.
 class Animator final : public Animated {
 public:
     static void Describe(Fields<Animator>& fields);
 
-    const AnimatorControllerPtr& Controller() const { return _controller; }
     /// Starts over with that controller's first state and parameters.
     void SetController(AnimatorControllerPtr controller);
 
@@ -28,9 +27,6 @@ public:
     void SetFloat(std::string_view parameter, float value);
     /// On until a transition takes it.
     void SetTrigger(std::string_view parameter) { SetBool(parameter, true); }
-    bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
-    int GetInteger(std::string_view parameter) const { return static_cast<int>(GetFloat(parameter)); }
-    float GetFloat(std::string_view parameter) const;
 
     bool HasState(std::string_view state) const;
     /// The state is current at once; the nodes follow in the next animation phase.
