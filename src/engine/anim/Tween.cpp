@@ -278,11 +278,6 @@ void Tweens::Kill(Ref<Object> target, Tweened what) {
     for (const auto& tween : Service<TweenSystem>().Running(matches)) tween->Kill(Finish::No);
 }
 
-bool Tweens::IsTweening(Ref<Object> target) {
-    const auto moving = [&](const TweenState& tween) { return tween.target == target && tween.playing; };
-    return !Service<TweenSystem>().Running(moving).empty();
-}
-
 void Tweens::KillAll() {
     for (const auto& tween : Service<TweenSystem>().Running([](const TweenState& each) { return !each.spared; })) {
         tween->Kill(Finish::No);

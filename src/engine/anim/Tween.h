@@ -93,8 +93,7 @@ Tween Value(Ref<Object> target, float from, float to, float seconds, std::functi
 Tween Move(Node& node, Vec3 to, float seconds);
 Tween MoveLocal(Node& node, Vec3 to, float seconds);
 Tween MoveAnchored(Node& node, Vec2 to, float seconds);
-/// One axis (0 is x) of the world, local or anchored position, or of the scale.
-Tween MoveAxis(Node& node, int axis, float to, float seconds);
+/// One axis (0 is x) of the local or anchored position, or of the scale.
 Tween MoveLocalAxis(Node& node, int axis, float to, float seconds);
 Tween MoveAnchoredAxis(Node& node, int axis, float to, float seconds);
 Tween ScaleAxis(Node& node, int axis, float to, float seconds);
@@ -111,7 +110,6 @@ Tween Slide(Slider& slider, float value, float seconds);
 
 void Kill(Ref<Object> target, Finish finish = Finish::No);
 void Kill(Ref<Object> target, Tweened what);
-bool IsTweening(Ref<Object> target);
 /// All but the spared ones, which include those that templates start by themselves. Runs no completions.
 void KillAll();
 

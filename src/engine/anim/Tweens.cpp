@@ -72,10 +72,6 @@ Tween Tweens::MoveAnchored(Node& node, Vec2 to, float seconds) {
     return Animate(node, Tweened::Position, &Node::AnchoredPosition, &Node::SetAnchoredPosition, to, seconds);
 }
 
-Tween Tweens::MoveAxis(Node& node, int axis, float to, float seconds) {
-    return AnimateAxis(node, Tweened::Position, &Node::Position, &Node::SetPosition, axis, to, seconds);
-}
-
 Tween Tweens::MoveLocalAxis(Node& node, int axis, float to, float seconds) {
     return AnimateAxis(node, Tweened::Position, &Node::LocalPosition, &Node::SetLocalPosition, axis, to, seconds);
 }
