@@ -34,10 +34,6 @@ HostActivity& HostActivity::Current() {
     return *Service<ActivitySystem>().activity;
 }
 
-void HostActivity::SetCurrent(std::unique_ptr<HostActivity> activity) {
-    Service<ActivitySystem>().activity = std::move(activity);
-}
-
 void HostActivity::SendToNode(std::string node, std::string message, std::string argument) {
     Service<ActivitySystem>().answers.push_back({std::move(node), std::move(message), std::move(argument)});
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,9 +23,8 @@ public:
     virtual Value CallStatic(std::string_view method, const Arguments& arguments) = 0;
     virtual std::vector<std::string> InstalledPackages() const = 0;
 
-    /// The run's activity: the one that was set, or else the desktop's.
+    /// The run's activity: on the desktop, a `DesktopActivity`.
     static HostActivity& Current();
-    static void SetCurrent(std::unique_ptr<HostActivity> activity);
 
     /// Sends the message to the node of that name at the start of the next frame; dropped when there is no such node.
     static void SendToNode(std::string node, std::string message, std::string argument);
