@@ -59,10 +59,6 @@ void Component::CancelAllCalls() {
     if (_hasRoutines) Service<Scheduler>().Stop(*this, RoutineKind::DelayedCall);
 }
 
-bool Component::IsCallPending(std::string_view name) const {
-    return _hasRoutines && Service<Scheduler>().IsRunning(*this, RoutineKind::DelayedCall, name);
-}
-
 std::string Component::Description() const {
     return fmt::format("{} on {}", _type->name, _owner->Path());
 }

@@ -42,7 +42,6 @@ public:
     void CallLater(double seconds, std::function<void()> callback, std::string_view name = {});
     void CancelCalls(std::string_view name);
     void CancelAllCalls();
-    bool IsCallPending(std::string_view name) const;
 
     /// Wraps a callback that is kept for later, so that it is skipped once this component is destroyed.
     template <class F>
