@@ -48,7 +48,7 @@ private:
 
 /// What a routine waits for.
 struct Wait {
-    enum class Kind { GameTime, UnscaledTime, EndOfFrame };
+    enum class Kind { GameTime, EndOfFrame };
 
     Kind kind;
     double seconds;
@@ -61,9 +61,6 @@ struct Wait {
 /// Waits that much game time, and at least until the next frame.
 inline Wait Seconds(double seconds) {
     return {Wait::Kind::GameTime, seconds};
-}
-inline Wait UnscaledSeconds(double seconds) {
-    return {Wait::Kind::UnscaledTime, seconds};
 }
 inline Wait NextFrame() {
     return Seconds(0);

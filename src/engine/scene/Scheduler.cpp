@@ -12,13 +12,8 @@ namespace {
 // Frame times add up with rounding; without slack, 30 frames of 1/30 s would fall just short of a second.
 constexpr double kSlack = 1e-5;
 
-double ClockOf(Wait::Kind kind) {
-    return kind == Wait::Kind::UnscaledTime ? Time::UnscaledNow() : Time::Now();
-}
-
 bool IsDue(const RoutineRun& run) {
-    return run.waitFrame < Time::FrameCount() &&
-           ClockOf(run.wait->kind) - run.waitingSince + kSlack >= run.wait->seconds;
+    return run.waitFrame < Time::FrameCount() && Time::Now() - run.waitingSince + kSlack >= run.wait->seconds;
 }
 
 }  // namespace
@@ -35,7 +30,7 @@ void Routine::await_resume() const {
 void Wait::await_suspend(Routine::Handle waiting) const {
     RoutineRun& run = *waiting.promise().run;
     run.wait = *this;
-    run.waitingSince = ClockOf(kind);
+    run.waitingSince = Time::Now();
     run.waitFrame = Time::FrameCount();
 }
 
