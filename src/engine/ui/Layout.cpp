@@ -33,10 +33,6 @@ void LayoutGroup::Describe(Fields<LayoutGroup>& fields) {
     fields.Add("padding", &LayoutGroup::_padding).Add("alignment", &LayoutGroup::_alignment);
 }
 
-void LayoutGroup::SetPadding(Insets padding) {
-    if (std::exchange(_padding, padding) != padding) Owner().MarkChanged(Change::Layout);
-}
-
 void LayoutGroup::SetAlignment(Alignment alignment) {
     if (std::exchange(_alignment, alignment) != alignment) Owner().MarkChanged(Change::Layout);
 }
@@ -75,10 +71,6 @@ void GridLayout::Describe(Fields<GridLayout>& fields) {
         .Add("cellSize", &GridLayout::_cellSize)
         .Add("spacing", &GridLayout::_spacing)
         .Add("columns", &GridLayout::_columns);
-}
-
-void GridLayout::SetColumns(int columns) {
-    if (std::exchange(_columns, columns) != columns) Owner().MarkChanged(Change::Layout);
 }
 
 int GridLayout::ColumnsFor(int count) const {

@@ -29,8 +29,6 @@ class LayoutGroup : public LayoutController {
 public:
     static void Describe(Fields<LayoutGroup>& fields);
 
-    Insets Padding() const { return _padding; }
-    void SetPadding(Insets padding);
     void SetAlignment(Alignment alignment);
 
     /// The room that the children need along that axis (0 is x), padding included.
@@ -98,9 +96,7 @@ class GridLayout final : public LayoutGroup {
 public:
     static void Describe(Fields<GridLayout>& fields);
 
-    Vec2 CellSize() const { return _cellSize; }
     Vec2 Spacing() const { return _spacing; }
-    void SetColumns(int columns);
 
     float PreferredLength(int axis) const override;
     void Arrange(int axis) override;
