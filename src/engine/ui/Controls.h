@@ -23,7 +23,6 @@ public:
     float Value() const { return _value; }
     void SetValue(float value, Notify notify = Notify::Yes);
     float MinValue() const { return _minValue; }
-    float MaxValue() const { return _maxValue; }
     void SetRange(float min, float max);
 
     bool TakesPointer() const override { return _interactable; }

@@ -30,7 +30,6 @@ public:
     /// The colour's alpha.
     void SetAlpha(float alpha) { SetColor(GetColor().WithAlpha(alpha)); }
     /// A second opacity, for this graphic alone, that leaves the colour as it is.
-    float RendererAlpha() const { return _rendererAlpha; }
     void SetRendererAlpha(float alpha);
     const MaterialPtr& GetMaterial() const { return _material; }
     /// Null restores the ordinary one.
