@@ -135,16 +135,6 @@ Ref<ListItem> RecyclingList::ShownItem(int index) const {
     return row == _shown.end() ? nullptr : *row;
 }
 
-void RecyclingList::RefreshShownItems() {
-    RecycleShown();
-    Fill();
-}
-
-void RecyclingList::OnItemSizeChanged(int index) {
-    if (const Ref<ListItem> row = ShownItem(index)) RebuildLayout(row->Owner());
-    Fill();
-}
-
 void RecyclingList::JumpTo(int index, float offset) {
     if (Count() == 0 || _filling) return;
     index = std::clamp(index, 0, Count() - 1);

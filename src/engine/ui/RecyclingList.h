@@ -13,7 +13,6 @@ namespace Yoln::Engine {
 class ListItem final : public Component {
 public:
     int Index() const { return _index; }
-    const std::string& TemplateName() const { return _templateName; }
 
     /// For the owner's one-time set-up of a row.
     bool initialised = false;
@@ -37,7 +36,6 @@ public:
     static void Describe(Fields<RecyclingList>& fields);
 
     void Init(int count, RowMaker makeRow);
-    bool IsInitialised() const { return _makeRow != nullptr; }
     int Count() const { return static_cast<int>(_lengths.size()); }
     /// The rows in view are made again.
     void SetCount(int count, bool resetPosition);
@@ -50,8 +48,6 @@ public:
     /// In order of index.
     std::vector<Ref<ListItem>> ShownItems() const;
     Ref<ListItem> ShownItem(int index) const;
-    void RefreshShownItems();
-    void OnItemSizeChanged(int index);
     /// Brings that row to the start of the view, less `offset`, at once.
     void JumpTo(int index, float offset = 0);
     ScrollView& Scroll() const;

@@ -108,7 +108,7 @@ TEST_F(ScrollTest, RowsMeasuredAboveTheViewDoNotMoveWhatIsSeen) {
     list.JumpTo(3000, 20);
     EXPECT_NEAR(TopOf(list, 3000), 20, 0.1f);
     list.ShownItem(2998)->Owner().SetSize({200, 80});
-    list.OnItemSizeChanged(2998);
+    Step();
     EXPECT_NEAR(TopOf(list, 3000), 20, 0.1f);
     list.JumpTo(4999);
     EXPECT_NEAR(TopOf(list, 4999), 150, 0.1f);
