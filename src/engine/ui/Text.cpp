@@ -103,10 +103,6 @@ void Text::SetAlignment(Alignment alignment) {
     if (std::exchange(_alignment, alignment) != alignment) MarkMeshStale();
 }
 
-void Text::SetOutlineColor(Color color) {
-    if (std::exchange(_outlineColor, color) != color) MarkMeshStale();
-}
-
 void Text::SetOutlineWidth(float width) {
     if (std::exchange(_outlineWidth, width) != width) MarkMeshStale();
 }

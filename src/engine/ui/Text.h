@@ -38,7 +38,6 @@ public:
     int FontSize() const { return _fontSize; }
     void SetFontSize(int size);
     void SetAlignment(Alignment alignment);
-    void SetOutlineColor(Color color);
     void SetOutlineWidth(float width);
 
     /// Unwrapped, and at the node's present width.
