@@ -89,10 +89,6 @@ void Object::Remove(std::string_view key) {
     std::erase_if(*_members, [removed = std::string(key)](const Member& member) { return member.key == removed; });
 }
 
-Object Object::ShallowCopy() const {
-    return Object(*_members);
-}
-
 std::string Object::ToJson() const {
     return Value(*this).ToJson();
 }

@@ -56,8 +56,6 @@ public:
     /// Replaces the member in its place, or appends it.
     Object& Put(std::string_view key, Value value);
     void Remove(std::string_view key);
-    /// An object with members of its own; nested containers stay shared.
-    Object ShallowCopy() const;
     /// Compact JSON text, in member order.
     std::string ToJson() const;
 
