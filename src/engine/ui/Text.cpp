@@ -53,9 +53,7 @@ void Text::Describe(Fields<Text>& fields) {
         .Add("minFontSize", &Text::_minFontSize)
         .Add("ellipsis", &Text::_ellipsis)
         .Add("outlineColor", &Text::_outlineColor)
-        .Add("outlineWidth", &Text::_outlineWidth)
-        .Add("shadowColor", &Text::_shadowColor)
-        .Add("shadowOffset", &Text::_shadowOffset);
+        .Add("outlineWidth", &Text::_outlineWidth);
 }
 
 std::string Text::Escape(std::string_view plain) {
@@ -173,15 +171,10 @@ void Text::BuildMesh(GraphicMesh& mesh) {
     const Color color = GetColor();
     const auto addLayers = [&] {
         mesh = {.pixelAligned = true};
-        const auto faded = [&](Color layer) { return layer.WithAlpha(layer.a * color.a); };
         const float stroke = _outlineColor.a > 0 ? _outlineWidth : 0;
-        bool whole = true;
-        if (_shadowColor.a > 0) {
-            if (stroke > 0) whole &= AddGlyphs(mesh, faded(_shadowColor), false, stroke, _shadowOffset);
-            whole &= AddGlyphs(mesh, faded(_shadowColor), false, 0, _shadowOffset);
-        }
-        if (stroke > 0) whole &= AddGlyphs(mesh, faded(_outlineColor), false, stroke, Vec2(0));
-        return AddGlyphs(mesh, color, true, 0, Vec2(0)) && whole;
+        const Color outline = _outlineColor.WithAlpha(_outlineColor.a * color.a);
+        const bool whole = stroke <= 0 || AddGlyphs(mesh, outline, false, stroke);
+        return AddGlyphs(mesh, color, true, 0) && whole;
     };
     auto& glyphs = Service<GlyphCache>();
     if (!addLayers()) {
@@ -191,11 +184,11 @@ void Text::BuildMesh(GraphicMesh& mesh) {
     _page = glyphs.Page();
 }
 
-bool Text::AddGlyphs(GraphicMesh& mesh, Color color, bool tagColors, float stroke, Vec2 offset) const {
+bool Text::AddGlyphs(GraphicMesh& mesh, Color color, bool tagColors, float stroke) const {
     auto& cache = Service<GlyphCache>();
     const TextLayout& layout = Layout();
     for (const TextLayout::Line& line : layout.lines) {
-        const Vec2 start = PenFor(layout, line, Owner().LocalRect(), _alignment) + offset;
+        const Vec2 start = PenFor(layout, line, Owner().LocalRect(), _alignment);
         for (const TextLayout::Glyph& glyph : line.glyphs) {
             if (!glyph.shape) continue;
             const float scale = std::min(_rasterScale, kLargestRaster / glyph.size);

@@ -14,8 +14,8 @@ struct TextLayout;
 /// UTF-8 text with `<color=#RRGGBB[AA]>` and `<size=N>` tags, quoted or not, nested.
 ///
 /// Fields: text, font, fontSize, alignment, wrap (default true), lineSpacing, richText (default true), minFontSize
-/// (shrinks to fit down to this; 0 never), ellipsis (cuts what still does not fit), outlineColor, outlineWidth,
-/// shadowColor, shadowOffset. A line is 1.25 times as high as its font size, and `lineSpacing` multiplies that.
+/// (shrinks to fit down to this; 0 never), ellipsis (cuts what still does not fit), outlineColor, outlineWidth. A line
+/// is 1.25 times as high as its font size, and `lineSpacing` multiplies that.
 class Text : public Graphic {
 public:
     Text();
@@ -61,7 +61,7 @@ private:
     Cache& Cached() const;
     const TextLayout& Layout() const;
     /// False when the glyph page ran out of room.
-    bool AddGlyphs(GraphicMesh& mesh, Color color, bool tagColors, float stroke, Vec2 offset) const;
+    bool AddGlyphs(GraphicMesh& mesh, Color color, bool tagColors, float stroke) const;
 
     std::string _text;
     FontPtr _font;
@@ -74,8 +74,6 @@ private:
     bool _ellipsis = false;
     Color _outlineColor = Color::Black();
     float _outlineWidth = 0;
-    Color _shadowColor = Color::Clear();
-    Vec2 _shadowOffset{0, -3};
 
     mutable std::unique_ptr<Cache> _cache;
     TexturePtr _page;

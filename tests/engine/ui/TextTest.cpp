@@ -129,21 +129,6 @@ TEST_F(TextTest, GlyphsAreDrawnInTheirColoursWithinTheirOutline) {
     EXPECT_GT(Count(outlined, {0, 0, 255, 255}), 1500);
 }
 
-TEST_F(TextTest, AShadowLiesBehindTheGlyphsAndTheirOutline) {
-    constexpr std::string_view kOutlined =
-        R"("text": "十", "fontSize": 100, "outlineColor": "#0000FF", "outlineWidth": 3)";
-    Text& plain = MakeText(kOutlined);
-    const Picture before = Draw();
-    const int white = Count(before, {255, 255, 255, 255}), blue = Count(before, {0, 0, 255, 255});
-    DestroyImmediate(plain.Owner());
-
-    MakeText(fmt::format(R"({}, "shadowColor": "#00FF00", "shadowOffset": [8, -8])", kOutlined));
-    const Picture after = Draw();
-    EXPECT_EQ(Count(after, {255, 255, 255, 255}), white);
-    EXPECT_NEAR(Count(after, {0, 0, 255, 255}), blue, blue / 20);
-    EXPECT_GT(Count(after, {0, 255, 0, 255}), 400);
-}
-
 TEST_F(TextTest, AlignmentPlacesTheInkInItsBox) {
     Text& text = MakeText(R"("text": "十十", "fontSize": 40)", {200, 200});
     for (int index = 0; index < 9; ++index) {
