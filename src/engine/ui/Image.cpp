@@ -9,6 +9,8 @@ namespace {
 
 constexpr Rect kWhole{Vec2(0), Vec2(1)};
 constexpr float kMostTilesPerSide = 64;
+/// Where a radial fill starts, in turns anticlockwise from the right.
+constexpr float kTopTurn = 0.25f;
 
 bool HasBorder(const SpritePtr& sprite) {
     return sprite && sprite->border != Insets{};
@@ -22,10 +24,10 @@ Vec2 NativeSize(const Sprite& sprite) {
     return sprite.Size() / sprite.pixelsPerUnit;
 }
 
-void AddSliced(GraphicMesh& mesh, const Sprite& sprite, Rect where, float borderScale, Color color) {
+void AddSliced(GraphicMesh& mesh, const Sprite& sprite, Rect where, Color color) {
     if (IsEmpty(where)) return;
-    const Vec2 low = Vec2(sprite.border.left, sprite.border.bottom) * borderScale / sprite.pixelsPerUnit;
-    const Vec2 high = Vec2(sprite.border.right, sprite.border.top) * borderScale / sprite.pixelsPerUnit;
+    const Vec2 low = Vec2(sprite.border.left, sprite.border.bottom) / sprite.pixelsPerUnit;
+    const Vec2 high = Vec2(sprite.border.right, sprite.border.top) / sprite.pixelsPerUnit;
     // Borders that do not fit shrink on both axes together, which keeps round corners round.
     const Vec2 room = where.Size() / glm::max(low + high, where.Size());
     const float shrink = std::min(room.x, room.y);
@@ -81,21 +83,13 @@ void GiveSize(Node& node, Vec2 size) {
 
 }  // namespace
 
-void ReadField(const FieldValue& value, Image::FillOrigin& field) {
-    constexpr std::string_view kNames[] = {"Left", "Right", "Bottom", "Top"};
-    field = static_cast<Image::FillOrigin>(value.AsChoice(kNames));
-}
-
 void Image::Describe(Fields<Image>& fields) {
     fields.Inherit<Graphic>()
         .Add("sprite", &Image::_slot)
         .Add("imageType", &Image::_type, {"Auto", "Simple", "Sliced", "Tiled", "Filled"})
-        .Add("fillMethod", &Image::_fillMethod, {"Horizontal", "Vertical", "Radial"})
+        .Add("fillMethod", &Image::_fillMethod, {"Horizontal", "Radial"})
         .Add("fillAmount", &Image::_fillAmount)
-        .Add("fillOrigin", &Image::_fillOrigin)
-        .Add("fillClockwise", &Image::_fillClockwise)
-        .Add("preserveAspect", &Image::_preserveAspect)
-        .Add("borderScale", &Image::_borderScale);
+        .Add("preserveAspect", &Image::_preserveAspect);
 }
 
 void Image::OnEnable() {
@@ -167,7 +161,7 @@ void Image::BuildMesh(GraphicMesh& mesh) {
     } else if (_type == Type::Tiled && sprite) {
         AddTiled(mesh, *sprite, Owner().LocalRect(), GetColor());
     } else if ((_type == Type::Auto || _type == Type::Sliced) && HasBorder(sprite)) {
-        AddSliced(mesh, *sprite, Owner().LocalRect(), _borderScale, GetColor());
+        AddSliced(mesh, *sprite, Owner().LocalRect(), GetColor());
     } else {
         mesh.AddQuad(PictureRect(), UvOf(sprite), GetColor());
     }
@@ -177,20 +171,13 @@ void Image::AddFilled(GraphicMesh& mesh) const {
     if (_fillAmount <= 0) return;
     const SpritePtr& sprite = _slot.sprite;
     if (_fillMethod == FillMethod::Radial) {
-        constexpr std::array kTurnOfOrigin{0.5f, 0.0f, 0.75f, 0.25f};
-        const float from = kTurnOfOrigin[static_cast<int>(_fillOrigin.value_or(FillOrigin::Top))];
-        AddSector(mesh, PictureRect(), UvOf(sprite), from, _fillClockwise ? -_fillAmount : _fillAmount, GetColor());
+        AddSector(mesh, PictureRect(), UvOf(sprite), kTopTurn, -_fillAmount, GetColor());
         return;
     }
-    const int axis = _fillMethod == FillMethod::Horizontal ? 0 : 1;
     Rect part = kWhole;
-    if (_fillOrigin == FillOrigin::Right || _fillOrigin == FillOrigin::Top) {
-        part.min[axis] = 1 - _fillAmount;
-    } else {
-        part.max[axis] = _fillAmount;
-    }
+    part.max.x = _fillAmount;
     if (HasBorder(sprite)) {
-        AddSliced(mesh, *sprite, PartOf(Owner().LocalRect(), part), _borderScale, GetColor());
+        AddSliced(mesh, *sprite, PartOf(Owner().LocalRect(), part), GetColor());
     } else {
         mesh.AddQuad(PartOf(PictureRect(), part), PartOf(UvOf(sprite), part), GetColor());
     }

@@ -5,15 +5,14 @@
 
 namespace Yoln::Engine {
 
-/// A sprite, or plain colour without one. Fields: sprite, imageType, fillMethod, fillAmount, fillOrigin,
-/// fillClockwise, preserveAspect, borderScale (of the sliced edges).
+/// A sprite, or plain colour without one. Fields: sprite, imageType, fillMethod, fillAmount, preserveAspect. A fill
+/// grows from the left, or clockwise from the top.
 class Image : public Graphic {
 public:
     /// `Auto` is sliced when the sprite has a border and simple otherwise. A horizontal or vertical fill of a sprite
     /// with a border is sliced too, so that a bar keeps its round end.
     enum class Type { Auto, Simple, Sliced, Tiled, Filled };
-    enum class FillMethod { Horizontal, Vertical, Radial };
-    enum class FillOrigin { Left, Right, Bottom, Top };
+    enum class FillMethod { Horizontal, Radial };
 
     static void Describe(Fields<Image>& fields);
 
@@ -44,15 +43,9 @@ private:
     mutable SpriteSlot _slot;
     Type _type = Type::Auto;
     FillMethod _fillMethod = FillMethod::Horizontal;
-    /// Unset: the left for a horizontal fill, the bottom for a vertical one and the top for a radial one.
-    std::optional<FillOrigin> _fillOrigin;
     float _fillAmount = 1;
-    bool _fillClockwise = true;
     bool _preserveAspect = false;
-    float _borderScale = 1;
 };
-
-void ReadField(const FieldValue& value, Image::FillOrigin& field);
 
 /// A part of any texture; without one it draws nothing. Fields: texture, uvRect (x, y, width, height).
 class RawImage final : public Graphic {

@@ -76,11 +76,8 @@ TEST_F(CanvasTest, FillsCoverTheirShareFromTheirOrigin) {
         std::string_view fields;
         glm::ivec2 inside, outside;
     };
-    for (const auto& [fields, inside, outside] :
-         {Case{R"("fillMethod": "Horizontal")", {-45, 0}, {-35, 0}},
-          Case{R"("fillMethod": "Vertical", "fillOrigin": "Top")", {0, 45}, {0, 35}},
-          Case{R"("fillMethod": "Radial")", {95, -20}, {95, -40}},
-          Case{R"("fillMethod": "Radial", "fillClockwise": false)", {-95, 95}, {20, 95}}}) {
+    for (const auto& [fields, inside, outside] : {Case{R"("fillMethod": "Horizontal")", {-45, 0}, {-35, 0}},
+                                                  Case{R"("fillMethod": "Radial")", {95, -20}, {95, -40}}}) {
         Node& node = Show(fmt::format(R"({{"name": "Fill", "sizeDelta": [200, 200],
             "components": [{{"type": "Image", "imageType": "Filled", "fillAmount": 0.3, {}}}]}})",
                                       fields));
