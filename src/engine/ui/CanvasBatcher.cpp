@@ -77,7 +77,7 @@ void CanvasBatcher::Add(Graphic& graphic, const CanvasScope& scope) {
 
     const Rect target{Vec2(0), _projection.targetSize};
     const Rect bounds = Intersection(_projection.Bounds(toWorld, graphic._meshBounds), target);
-    const Rect shown = scope.clip && graphic._maskable ? Intersection(bounds, *scope.clip) : bounds;
+    const Rect shown = scope.clip ? Intersection(bounds, *scope.clip) : bounds;
     if (IsEmpty(shown)) return;
 
     // What lies wholly inside its mask needs no clipping, and so can share a batch with what is outside.

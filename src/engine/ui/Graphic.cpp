@@ -17,7 +17,6 @@ void GraphicMesh::AddQuad(Rect where, Rect uv, Color color) {
 void Graphic::Describe(Fields<Graphic>& fields) {
     fields.Add("color", &Graphic::_color)
         .Add("raycastTarget", &Graphic::raycastTarget)
-        .Add("maskable", &Graphic::_maskable)
         .Add("material", &Graphic::_material);
 }
 

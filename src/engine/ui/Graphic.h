@@ -20,7 +20,7 @@ struct GraphicMesh {
     bool pixelAligned = false;
 };
 
-/// Something drawn in its node's rectangle. Fields: color, raycastTarget, maskable, material.
+/// Something drawn in its node's rectangle. Fields: color, raycastTarget, material.
 class Graphic : public Component {
 public:
     static void Describe(Fields<Graphic>& fields);
@@ -56,7 +56,6 @@ private:
 
     Color _color;
     float _rendererAlpha = 1;
-    bool _maskable = true;
     MaterialPtr _material;
 
     GraphicMesh _mesh;
