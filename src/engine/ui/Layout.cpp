@@ -104,7 +104,6 @@ void GridLayout::Arrange(int axis) {
 
 void LayoutElement::Describe(Fields<LayoutElement>& fields) {
     fields.Add("ignoreLayout", &LayoutElement::_ignoreLayout)
-        .Add("minSize", &LayoutElement::_minSize)
         .Add("preferredSize", &LayoutElement::_preferredSize)
         .Add("maxSize", &LayoutElement::_maxSize)
         .Add("flexible", &LayoutElement::_flexible);
@@ -119,7 +118,7 @@ void LayoutElement::SetPreferredSize(Vec2 size) {
 }
 
 float LayoutElement::Limit(int axis, float length) const {
-    return std::max(_maxSize[axis] >= 0 ? std::min(length, _maxSize[axis]) : length, _minSize[axis]);
+    return _maxSize[axis] >= 0 ? std::min(length, _maxSize[axis]) : length;
 }
 
 void SizeFitter::Describe(Fields<SizeFitter>& fields) {

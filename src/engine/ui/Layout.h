@@ -111,8 +111,8 @@ private:
     int _columns = 0;
 };
 
-/// Overrides what its node asks of a layout; a negative size is unset. Fields: ignoreLayout, minSize, preferredSize,
-/// maxSize, flexible (shares of the room that is left).
+/// Overrides what its node asks of a layout; a negative size is unset. Fields: ignoreLayout, preferredSize, maxSize,
+/// flexible (shares of the room that is left).
 class LayoutElement final : public Component {
 public:
     static void Describe(Fields<LayoutElement>& fields);
@@ -127,7 +127,6 @@ public:
 
 private:
     bool _ignoreLayout = false;
-    Vec2 _minSize{-1};
     Vec2 _preferredSize{-1};
     Vec2 _maxSize{-1};
     Vec2 _flexible{-1};
