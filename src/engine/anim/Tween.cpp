@@ -183,15 +183,6 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
     return With(*this, Lock(), &TweenState::onComplete, std::move(callback));
 }
 
-Tween Tween::From() const {
-    if (const auto state = Lock(); state && state->write) {
-        state->Settle();
-        std::swap(*state->from, state->to);
-        state->write(*state->from);
-    }
-    return *this;
-}
-
 Tween Tween::StartAt(Vec3 value) const {
     if (const auto state = Lock(); state && state->write) state->write(state->from.emplace(value, 0));
     return *this;

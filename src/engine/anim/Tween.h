@@ -39,8 +39,6 @@ public:
     Tween SetRelative() const;
     /// The duration is read as units a second.
     Tween SetSpeedBased() const;
-    /// Jumps to the end value now and runs back to the present one.
-    Tween From() const;
     /// Jumps to that value now and starts from it.
     Tween StartAt(Vec3 value) const;
     /// Stays, paused, at its end instead of going, so that it can be restarted.
@@ -90,7 +88,6 @@ public:
 namespace Tweens {
 
 Tween Value(Ref<Object> target, float from, float to, float seconds, std::function<void(float)> apply);
-Tween Move(Node& node, Vec3 to, float seconds);
 Tween MoveLocal(Node& node, Vec3 to, float seconds);
 Tween MoveAnchored(Node& node, Vec2 to, float seconds);
 /// One axis (0 is x) of the local or anchored position, or of the scale.

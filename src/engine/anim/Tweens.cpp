@@ -60,10 +60,6 @@ Tween Tweens::Value(Ref<Object> target, float from, float to, float seconds, std
         seconds);
 }
 
-Tween Tweens::Move(Node& node, Vec3 to, float seconds) {
-    return Animate(node, Tweened::Position, &Node::Position, &Node::SetPosition, to, seconds);
-}
-
 Tween Tweens::MoveLocal(Node& node, Vec3 to, float seconds) {
     return Animate(node, Tweened::Position, &Node::LocalPosition, &Node::SetLocalPosition, to, seconds);
 }
