@@ -1,6 +1,5 @@
 #include "battle/vos/Action.h"
 #include "battle_ui/comparison/ComparisonHelper.h"
-#include "engine/scene/Scenes.h"
 #include "support/game/MatchTest.h"
 
 namespace Yoln::Testing {
@@ -11,9 +10,7 @@ class DuelPanelsTest : public MatchTest {
 protected:
     void SetUp() override {
         MatchTest::SetUp();
-        Join({{"turn", 2}});
-        Scenes::Load("BattleScene");
-        ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Find("MainUI")); }));
+        JoinBattleScene({{"turn", 2}});
         StartFight(Frames(3000));
     }
 

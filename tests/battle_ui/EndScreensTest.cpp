@@ -8,7 +8,6 @@
 #include "core/config/records/DuanWei.h"
 #include "core/settings/GameConfig.h"
 #include "core/util/TimeHelper.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "net/account/DataMgr.h"
 #include "support/game/AssetOverlay.h"
@@ -35,12 +34,6 @@ TEST_F(TierChangeTest, StartsFromTheCrownsBeforeTheMatch) {
 
 class EndScreensTest : public MatchTest {
 protected:
-    void Begin(const Object& variables = {}) {
-        Join(variables);
-        Scenes::Load("BattleScene");
-        ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Find("MainUI")); }));
-    }
-
     template <class Context, class... Args>
     void Open(const char* screen, Args&&... args) {
         ContextMgr::Instance().Open<Context>(std::forward<Args>(args)...);
@@ -63,7 +56,7 @@ TEST_F(EndScreensTest, TheTierScreenEndsOnTheNewTier) {
         const char* name;
         const char* progress;
     };
-    Begin();
+    JoinBattleScene();
     for (const Case& each :
          {Case{150, 20, "段位", "青铜2", "50 /100 2"}, Case{210, 20, "段位晋级", "青铜1", "10 /100 1"},
           Case{190, -20, "段位降级", "青铜2", "90 /100 2"}, Case{290, -20, "段位降阶", "青铜1", "90 /100 1"},
@@ -80,7 +73,7 @@ TEST_F(EndScreensTest, TheTierScreenEndsOnTheNewTier) {
 }
 
 TEST_F(EndScreensTest, TheSplashIsPutAwayBeforeTheOldBadgeLeaves) {
-    Begin();
+    JoinBattleScene();
     Open<UIDuanweiContext>("UIDuanweiView", WithCrowns(290, -20), true);
     const Ref<Node> splash = Find("UIDuanweiView")->Child("Splash");
     splash->SetActive(true);
@@ -110,7 +103,7 @@ TEST_F(BrokenBadgeTest, ATierScreenWithoutABadgeStillEndsOnTheNewTier) {
         const char* title;
         std::size_t badges;
     };
-    Begin();
+    JoinBattleScene();
     std::vector<DuanWei> tiers;
     for (const DuanWei* tier : ConfigMgr::Instance().GetAll<DuanWei>()) tiers.push_back(*tier);
     // From 白银3 down to 青铜1, or up from 青铜2 to 青铜1.
@@ -135,7 +128,7 @@ TEST_F(BrokenBadgeTest, ATierScreenWithoutABadgeStillEndsOnTheNewTier) {
 }
 
 TEST_F(EndScreensTest, TheDailyCapReplacesTheAmountWithoutDrifting) {
-    Begin();
+    JoinBattleScene();
     UserAt(0).Order = 3;
     UserAt(0).Exp = 5;
     DataMgr::Instance().lootExpToday = 194;
@@ -155,7 +148,7 @@ TEST_F(EndScreensTest, TheDailyCapReplacesTheAmountWithoutDrifting) {
 }
 
 TEST_F(EndScreensTest, ASurvivorTakesTheirPlaceIntoTheRewards) {
-    Begin();
+    JoinBattleScene();
     UserAt(1).Hp = kPlayerHp + 1;
     EXPECT_EQ(Ranking()->myUserVo->Order, 2);
     for (const int seat : {1, 2, 3}) Eliminate(seat, seat + 1);
@@ -164,7 +157,7 @@ TEST_F(EndScreensTest, ASurvivorTakesTheirPlaceIntoTheRewards) {
 }
 
 TEST_F(EndScreensTest, ARunningBountyMatchShowsTheExpectedGold) {
-    Begin({{"roomType", 100}});
+    JoinBattleScene({{"roomType", 100}});
     Eliminate(0, 4);
     Match().TryOpenResultView(Ranking());
     ASSERT_TRUE(WaitUntil([] { return IsShown("UIBattleResultView/Continue"); }));
@@ -181,7 +174,7 @@ TEST_F(EndScreensTest, ARunningBountyMatchShowsTheExpectedGold) {
 }
 
 TEST_F(EndScreensTest, ARankingThatFallsDueUnderTheStatisticsOpensAfterThem) {
-    Begin();
+    JoinBattleScene();
     Open<UIStatViewContext>("UIStatView", Match().UserVos());
     Eliminate(0, 4);
     Match().TryOpenResultView(Ranking());
@@ -192,7 +185,7 @@ TEST_F(EndScreensTest, ARankingThatFallsDueUnderTheStatisticsOpensAfterThem) {
 }
 
 TEST_F(EndScreensTest, LockedDetailsKeepTheGenreSlotsLinesInAnyCase) {
-    Begin();
+    JoinBattleScene();
     Open<UIStatViewContext>("UIStatView", Match().UserVos());
     Find("UIStatView")->Child("Body/List/Content/Details/Genres/Genre/Line").name = "line";
     Tap("UIStatView/Player");
@@ -206,7 +199,7 @@ TEST_F(EndScreensTest, LockedDetailsKeepTheGenreSlotsLinesInAnyCase) {
 }
 
 TEST_F(EndScreensTest, NobodySurrendersInTheFirstThreeMinutes) {
-    Begin();
+    JoinBattleScene();
     GameConfig::Instance().Service = "Release";
     for (const int age : {180'000, 180'001}) {
         Match().CreateAt = TimeHelper::Timestamp() - age;

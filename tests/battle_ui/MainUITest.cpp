@@ -2,7 +2,6 @@
 #include "battle/vos/BubbleData.h"
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Card.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/game/MatchTest.h"
@@ -15,9 +14,7 @@ class MainUITest : public MatchTest {
 protected:
     void SetUp() override {
         MatchTest::SetUp();
-        Join({{"turn", 2}});
-        Scenes::Load("BattleScene");
-        ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Find("MainUI")); }));
+        JoinBattleScene({{"turn", 2}});
     }
 
     void StartQuietFight() {

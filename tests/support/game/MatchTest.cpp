@@ -1,6 +1,7 @@
 #include "support/game/MatchTest.h"
 
 #include "core/util/FpsHelper.h"
+#include "engine/scene/Scenes.h"
 #include "net/NetworkConfig.h"
 #include "net/login/LoginMgr.h"
 #include "servers/zone/Zone.h"
@@ -142,6 +143,12 @@ void MatchTest::Join(const Object& variables) {
     const auto& joined = Record(EventConst::BattleRoomJoined);
     Match().JoinRoom(_script->Description(), kRoomName);
     if (!WaitUntil([&] { return !joined.empty(); })) throw std::runtime_error("the room was not joined");
+}
+
+void MatchTest::JoinBattleScene(const Object& variables) {
+    Join(variables);
+    Scenes::Load("BattleScene");
+    if (!WaitUntil([] { return static_cast<bool>(Find("MainUI")); })) throw std::runtime_error("no main interface");
 }
 
 void MatchTest::Set(const Object& variables) {

@@ -39,6 +39,8 @@ protected:
 
     /// Joins a room of `players` in turn 1, status Ready, but for these variables.
     void Join(const Object& variables = {});
+    /// The same, then loads the battle scene and returns once its main interface is there.
+    void JoinBattleScene(const Object& variables = {});
     /// These return once the client and its listeners have heard.
     void Set(const Object& variables);
     void Push(const std::string& message, const Object& data);
