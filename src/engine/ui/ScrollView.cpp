@@ -31,8 +31,7 @@ void ScrollView::Describe(Fields<ScrollView>& fields) {
     fields.Add("content", &ScrollView::content)
         .Add("viewport", &ScrollView::viewport)
         .Add("horizontal", &ScrollView::horizontal)
-        .Add("vertical", &ScrollView::vertical)
-        .Add("elastic", &ScrollView::elastic);
+        .Add("vertical", &ScrollView::vertical);
 }
 
 ScrollView::Travel ScrollView::Measure() const {
@@ -102,7 +101,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     travel.at -= by;
     const Vec2 beyond = travel.Overshoot() - before;
     const Vec2 stretch = glm::abs(before) / glm::max(Viewport().Size(), Vec2(1));
-    const Vec2 give = elastic ? kGive * glm::max(1.0f - 2.0f * stretch, Vec2(0.1f)) : Vec2(0);
+    const Vec2 give = kGive * glm::max(1.0f - 2.0f * stretch, Vec2(0.1f));
     by = (by + beyond * (1.0f - give)) * Axes();
     MoveContent(by);
     _draggedThisFrame += by;
@@ -142,7 +141,7 @@ void ScrollView::Coast(float seconds) {
         const float turned = wheel * (std::abs(wheel) < kNear ? 1 : Decayed(kWheelRate, seconds));
         wheel -= turned;
         at -= turned;
-        if (!elastic || turned != 0) at = std::clamp(at, 0.0f, travel.most[axis]);
+        if (turned != 0) at = std::clamp(at, 0.0f, travel.most[axis]);
 
         // Rounding would otherwise nudge a view that rests at its end on every frame.
         Vec2 by(0);

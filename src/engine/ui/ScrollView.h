@@ -7,7 +7,8 @@
 namespace Yoln::Engine {
 
 /// Moves `content` within `viewport` (its own node by default) by drag, inertia and the wheel. Its whole node takes
-/// the pointer, with or without a graphic. Fields: content, viewport, horizontal, vertical, elastic.
+/// the pointer, with or without a graphic. Fields: content, viewport, horizontal, vertical. Dragged past an end it
+/// gives, and springs back.
 class ScrollView : public Component, public DragHandler {
 public:
     static void Describe(Fields<ScrollView>& fields);
@@ -31,7 +32,6 @@ public:
     Ref<Node> viewport;
     bool horizontal = false;
     bool vertical = true;
-    bool elastic = true;
     std::function<void(Vec2 normalized)> onValueChanged;
     std::function<void()> onEndDrag;
 
