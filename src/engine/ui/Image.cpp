@@ -184,20 +184,15 @@ void Image::AddFilled(GraphicMesh& mesh) const {
 }
 
 void RawImage::Describe(Fields<RawImage>& fields) {
-    fields.Inherit<Graphic>().Add("texture", &RawImage::_texture).Add("uvRect", &RawImage::_uvRect);
+    fields.Inherit<Graphic>().Add("texture", &RawImage::_texture);
 }
 
 void RawImage::SetTexture(TexturePtr texture) {
     if (std::exchange(_texture, texture) != texture) MarkMeshStale();
 }
 
-Rect RawImage::UvRect() const {
-    return {Vec2(_uvRect), Vec2(_uvRect) + Vec2(_uvRect.z, _uvRect.w)};
-}
-
 void RawImage::SetUvRect(Rect uv) {
-    const Vec4 rect{uv.min, uv.Size()};
-    if (std::exchange(_uvRect, rect) != rect) MarkMeshStale();
+    if (std::exchange(_uv, uv) != uv) MarkMeshStale();
 }
 
 void RawImage::SetNativeSize() {

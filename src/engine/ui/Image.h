@@ -47,14 +47,14 @@ private:
     bool _preserveAspect = false;
 };
 
-/// A part of any texture; without one it draws nothing. Fields: texture, uvRect (x, y, width, height).
+/// A part of any texture; without one it draws nothing. Fields: texture.
 class RawImage final : public Graphic {
 public:
     static void Describe(Fields<RawImage>& fields);
 
     const TexturePtr& GetTexture() const { return _texture; }
     void SetTexture(TexturePtr texture);
-    Rect UvRect() const;
+    Rect UvRect() const { return _uv; }
     void SetUvRect(Rect uv);
     void SetNativeSize();
 
@@ -64,7 +64,7 @@ protected:
 
 private:
     TexturePtr _texture;
-    Vec4 _uvRect{0, 0, 1, 1};
+    Rect _uv{Vec2(0), Vec2(1)};
 };
 
 }  // namespace Yoln::Engine
