@@ -46,8 +46,11 @@ void Client::Connect(const std::string& host, int port) {
 
 void Client::Disconnect() {
     if (_phase == Phase::Idle || _phase == Phase::Ended) return;
+    const bool established = IsConnected();
     Send({MessageId::Goodbye});
     End(DisconnectReason::Manual, "");
+    // An attempt that the client gives up has not failed.
+    if (!established) _lastEvent.reset();
 }
 
 void Client::Login(const std::string& userName, const std::string& password, const std::string& zone) {

@@ -27,7 +27,8 @@ public:
     /// Starts the client's one connection; the outcome is a `ConnectionEvent`.
     void Connect(const std::string& host, int port);
     /// Flushes what was sent and closes; `IsConnected` is false at once. Unread messages are dropped, and an
-    /// established connection's last event is a `ConnectionLostEvent` with the manual reason.
+    /// established connection's last event is a `ConnectionLostEvent` with the manual reason. An attempt that is still
+    /// under way ends without an event.
     void Disconnect();
     /// True from the successful `ConnectionEvent` until `Disconnect` or the `ConnectionLostEvent`.
     bool IsConnected() const { return _phase == Phase::Connected; }

@@ -6,6 +6,7 @@
 #include "net/socket/SocketMgr.h"
 #include "sfs/Socket.h"
 #include "support/game/GameTest.h"
+#include "ui/screens/ContextMgr.h"
 
 namespace Yoln::Testing {
 namespace {
@@ -109,6 +110,18 @@ TEST_F(GameServer, PlayersCanForgeNeitherPushesNorSenders) {
     EXPECT_THAT(rooms, testing::ElementsAre("arena"));
     EXPECT_EQ(chat->Get<std::string>("0"), "stranger");
     EXPECT_EQ(chat->Get<std::string>("sender_id"), "stranger");
+}
+
+TEST_F(GameServer, AnAttemptThatTheClientAbandonsShowsNoDialog) {
+    NetworkConfig::SetInstance({.LobbyConf = {{"1", "127.0.0.1", listener.Port(), 0, "Zone"}}});
+    SocketMgr::Instance().LoginToLobby([] { ADD_FAILURE() << "an abandoned attempt logged in"; });
+    AwaitRequest();
+    SfsMgr::Instance().Disconnect();
+    Listen(EventConst::ConnectFailed, Node::Create("Listener"), [] { ADD_FAILURE() << "the attempt was heard"; });
+    Send(MessageId::Handshake, {{"tk", "a"}, {"ct", 1024}, {"ms", 10000}});
+    Wait(11);
+    EXPECT_FALSE(ContextMgr::Instance().ViewInOpenedList(UiType::UIConfirmView) ||
+                 ContextMgr::Instance().ViewIsLoading(UiType::UIConfirmView));
 }
 
 TEST_F(GameServer, ARefusedLoginClosesTheConnection) {
