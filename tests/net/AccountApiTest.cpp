@@ -1,8 +1,10 @@
 #include "CannedHttp.h"
 #include "core/util/TimeHelper.h"
+#include "meta/rewards/UIGetItemContext.h"
 #include "net/account/DataMgr.h"
 #include "net/api/APIMgr.h"
 #include "net/login/LoginMgr.h"
+#include "ui/screens/ContextMgr.h"
 
 namespace Yoln::Testing {
 namespace {
@@ -143,6 +145,59 @@ TEST_F(AccountApi, MovesThePlayersRankingRowByTheirPresentCrowns) {
                                 {.order = 2, .userId = "b", .crown = 70}});
     const RankingVO mine = Store().GetRankingListOrdered("1").at(1);
     EXPECT_EQ(std::tie(mine.userId, mine.order, mine.changes), std::tuple("me", 2, 2));
+}
+
+TEST_F(AccountApi, FetchesTheRankingPageByPageUntilAShortOne) {
+    LogIn();
+    requests.clear();
+    bool called = false;
+    Store().QueryRanking("0", [&] { called = true; });
+    EXPECT_TRUE(called);
+    EXPECT_THAT(requests, IsEmpty());
+
+    std::string rows;
+    for (int place = 1; place <= 40; ++place)
+        rows += fmt::format(R"({}"{}":["u{}","n","a",{},0])", place > 1 ? "," : "", place, place, 100 - place);
+    Accept(fmt::format(R"({{"time":{},"rank":{{{}}}}})", TimeHelper::TimestampSeconds(), rows));
+    Store().QueryRanking("1", {});
+    Settle();
+    Wait(1.5);
+    Store().QueryRanking("1", {});
+    Accept(R"({"rank":{"41":["u41","n","a",1,0]}})");
+    Settle();
+    ASSERT_THAT(requests, SizeIs(2));
+    EXPECT_THAT(requests[0], EndsWith(R"("page":1,"adCode":"1"})"));
+    EXPECT_THAT(requests[1], EndsWith(R"("page":3,"adCode":"1"})"));
+    EXPECT_THAT(Store().GetRankingListOrdered("1"), SizeIs(41));
+
+    Wait(1.5);
+    called = false;
+    Store().QueryRanking("1", [&] { called = true; });
+    EXPECT_TRUE(called);
+}
+
+TEST_F(AccountApi, ClaimedAttachmentsAreCreditedAtOnceAndShownMergedPerItem) {
+    LogIn();
+    const auto mail = [](std::string id, std::string attachment) {
+        return std::make_shared<MailVO>(MailVO{.mail_id = std::move(id), .attachment = std::move(attachment)});
+    };
+    const std::int64_t gold = Store().userInfo()->money;
+    Accept("null");
+    Api().changeMailStatus({mail("a", "I3:100,c43:5"), mail("b", "I3:50"), mail("c", "I3:7|a1")}, MailVO::kClaimed);
+    EXPECT_EQ(Store().userInfo()->money, gold + 157);
+    EXPECT_EQ(Store().GetUserItem("c43").Count, 5);
+    std::vector<ItemVO> shown;
+    for (int popup = 0; popup < 3 && WaitUntil([] { return IsShown("UIGetItemView/Take"); }, 120); ++popup) {
+        const auto& screens = ContextMgr::Instance();
+        for (const auto* open : {&screens.ContextStack(), &screens.SingleList()}) {
+            for (const ContextPtr& context : *open) {
+                if (const auto got = std::dynamic_pointer_cast<UIGetItemContext>(context)) shown.push_back(got->item);
+            }
+        }
+        Tap("UIGetItemView/Take");
+    }
+    EXPECT_THAT(shown, ElementsAre(ItemVO{"I3", 150}, ItemVO{"c43", 5}));
+    EXPECT_TRUE(WaitUntil([] { return IsShown("UIOpenBoxView"); }, 120));
 }
 
 }  // namespace
