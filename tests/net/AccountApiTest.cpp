@@ -1,4 +1,6 @@
 #include "CannedHttp.h"
+#include "core/config/ConfigMgr.h"
+#include "core/config/records/Shop.h"
 #include "core/util/TimeHelper.h"
 #include "meta/rewards/UIGetItemContext.h"
 #include "net/account/DataMgr.h"
@@ -198,6 +200,34 @@ TEST_F(AccountApi, ClaimedAttachmentsAreCreditedAtOnceAndShownMergedPerItem) {
     }
     EXPECT_THAT(shown, ElementsAre(ItemVO{"I3", 150}, ItemVO{"c43", 5}));
     EXPECT_TRUE(WaitUntil([] { return IsShown("UIOpenBoxView"); }, 120));
+}
+
+TEST_F(AccountApi, PurchasesTakeThePriceAndGiveTheRewardAtOnce) {
+    LogIn();
+    const Shop& pack = *ConfigMgr::Instance().Get<Shop>("2");
+    const auto gold = [] { return Store().userInfo()->money; };
+    std::int64_t before = gold();
+    const auto spent = [&] { return std::exchange(before, gold()) - gold(); };
+
+    for (const std::int64_t reward : {12000, 6000}) {
+        Accept("{}");
+        Api().buyShopItem(pack, {});
+        Settle();
+        EXPECT_EQ(spent(), -reward);
+    }
+    Accept(R"({"user_shop":{"card_shop":"1:c43:10:500:0,2:h6:5:800:0","refresh_card_num":3}})");
+    Api().refreshCard({});
+    Settle();
+    EXPECT_EQ(spent(), 6000);
+    Refuse();
+    Api().buyCard("1", {});
+    Settle();
+    EXPECT_EQ(spent(), 0);
+    Accept(R"({"skill":{"skill_id":"c43","fragment":10},"user_shop":{"refresh_card_num":3}})");
+    Api().buyCard("1", {});
+    Settle();
+    EXPECT_EQ(spent(), 500);
+    EXPECT_EQ(Store().GetUserItem("c43").Count, 10);
 }
 
 }  // namespace
