@@ -1,5 +1,7 @@
 #include "engine/host/Host.h"
 
+#include <filesystem>
+
 #include "engine/host/Input.h"
 #include "support/engine/EngineTest.h"
 
@@ -27,6 +29,10 @@ TEST_F(HostTest, TheDeviceIdOutlastsARun) {
     StartEngine();
     EXPECT_FALSE(id.empty());
     EXPECT_EQ(Host::DeviceId(), id);
+    // It is the player's login: nobody else may read it.
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(dataDir.Path() / "device-id").permissions(),
+              perms::owner_read | perms::owner_write);
 }
 
 TEST_F(HostTest, OnlyWebAddressesAreOpened) {

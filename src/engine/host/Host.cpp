@@ -43,7 +43,11 @@ std::string LoadOrMakeDeviceId() {
     for (std::random_device random; id.size() < kDeviceIdLength;) id += fmt::format("{:08x}", random());
     std::error_code reportedBelow;
     std::filesystem::create_directories(Options().dataDir, reportedBelow);
-    if (!(std::ofstream(file) << id << std::endl)) Log::Error("Cannot write {}", file.string());
+    // The id is the player's login, so only its owner may read it.
+    std::ofstream out(file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 reportedBelow);
+    if (!(out << id << std::endl)) Log::Error("Cannot write {}", file.string());
     return id;
 }
 
