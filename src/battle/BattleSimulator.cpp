@@ -108,6 +108,8 @@ void BattleSimulator::Quit() {
 
     Histories.clear();
     _replay = {};
+    _nextFrame = 0;
+    _replayedFrame = 0;
     _userVos.clear();
     _genresValid.clear();
     _genresInvalid.clear();

@@ -44,7 +44,7 @@ public:
 
     R::BattleStatus Status() const { return _status; }
     /// The number of the last frame that this turn's replay has played.
-    int ReplayedFrame() const { return _nextFrame == 0 ? 0 : _replay.Frames[_nextFrame - 1].Num; }
+    int ReplayedFrame() const { return _replayedFrame; }
     int Turn() const { return _turn; }
     /// Whole seconds until the present step ends.
     int CurStepLastSeconds() const;
@@ -284,6 +284,7 @@ private:
     std::vector<Ref<Node>> _cardVfxObjects;
     TurnFrames _replay;
     std::size_t _nextFrame = 0;  // in `_replay.Frames`
+    int _replayedFrame = 0;
     ArchiveUses _cachedAudioBundles;
 };
 

@@ -67,6 +67,7 @@ void BattleSimulator::StartReplay(TurnFrames frames) {
     Dispatch(EventConst::InitStatusBarInBattle, _heroes);
     _replay = std::move(frames);
     _nextFrame = 0;
+    _replayedFrame = 0;
     RestartRoutine(SimulateFrames(), kReplayRoutine);
 }
 
@@ -92,6 +93,7 @@ void BattleSimulator::FlushReplay() {
 }
 
 void BattleSimulator::PlayFrame(const Frame& frame) {
+    _replayedFrame = frame.Num;
     if (frame.Num == FrameAt(kOvertimeSeconds) && !CurrentSceneHaveResult() && !IsShowingResultView()) {
         ToptipManager::AddMessageHurtSpeedup(kOvertimeSeconds);
     }

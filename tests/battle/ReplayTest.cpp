@@ -46,8 +46,14 @@ TEST_F(ReplayTest, OneBattleFramePlaysInEachRenderedFrame) {
     Join();
     StartFight(Frames(20, hits));
     const float hp = HeroAt(1).Vo->Hp;
+    const int frame = Match().ReplayedFrame();
     Steps(10);
     EXPECT_EQ(HeroAt(1).Vo->Hp, hp - 10);
+    EXPECT_EQ(Match().ReplayedFrame(), frame + 10);
+    Steps(20);
+    EXPECT_EQ(Match().ReplayedFrame(), 20) << "the turn is over";
+    Match().Quit();
+    EXPECT_EQ(Match().ReplayedFrame(), 0);
 }
 
 TEST_F(ReplayTest, ActionsChangeTheRecords) {
