@@ -26,7 +26,7 @@ protected:
     static Object EvolutionMark(int level) { return {{"30", Object{{"0", "5"}, {"1", 0}, {"2", level}}}}; }
     /// Steps to the end of the frame after the one numbered `num`, whose events have then been heard.
     void PlayUpTo(int num) {
-        while (Match().ReplayedFrame() <= num) Step();
+        ASSERT_TRUE(WaitUntil([num] { return Match().ReplayedFrame() > num; }, 5)) << "frame " << num;
     }
 };
 
