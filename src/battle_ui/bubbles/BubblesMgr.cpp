@@ -175,18 +175,19 @@ void BubblesMgr::Despawn(BubbleComponent& bubble) {
 
 void BubblesMgr::AddNameTag(Ref<HeroComponent> hero) {
     if (!hero || hero->bubble) return;
+    // In front of the numbers, so that a name stays readable under the hits of its fight.
     Node& tag = Instantiate(*m_nameTag, Owner());
     tag.Get<BubbleFollowed>().SetHero(*hero, _rootCanvas);
     tag.SetActive(true);
-    _poolRt->MoveToFront();
 }
 
 void BubblesMgr::AddPetBar(const PetAdded& added) {
     if (!added.pet || !added.petVo) return;
+    // Behind the numbers, and so behind the name tags too.
     Node& bar = Instantiate(*m_petBar, Owner());
+    bar.SetSiblingIndex(_poolRt->SiblingIndex());
     bar.SetActive(true);
     bar.Get<BubblePetComponent>().SetHero(*added.pet, added.petVo, _rootCanvas);
-    _poolRt->MoveToFront();
 }
 
 }  // namespace Yoln
