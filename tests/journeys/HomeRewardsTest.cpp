@@ -1,6 +1,7 @@
 #include "core/config/records/Item.h"
 #include "engine/host/Host.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rects.h"
 #include "home/box/UIHomeLostWinView.h"
 #include "meta/rewards/UIGetItemContext.h"
 #include "meta/rewards/UIGetItemView.h"
@@ -240,6 +241,12 @@ TEST_F(HomeRewards, TheBountyOpensInTheEveningAndChargesItsStakeOnce) {
     Tap("UIAskMallView/Close");
     Tap("UIHomeBattleView/Bounty");
     Await([] { return TextOf("ToptipManager").find("赏金对决在每日19到21点开放") != std::string::npos; });
+    Wait(0.5);
+    const auto toast = ShownPart(*Find("ToptipManager/Toptip"));
+    ASSERT_TRUE(toast);
+    for (const char* covered : {"UIHomeBattleView/Season", "UIHomeBattleView/TreasureBox", "UIHomeBattleView/Battle"}) {
+        EXPECT_FALSE(Overlap(*toast, ShownPart(*Find(covered)).value())) << "the toast covers " << covered;
+    }
 
     clock.startsAtMilliseconds += 7 * 3'600'000;
     const auto gold = StoredAccount().gold;

@@ -296,6 +296,24 @@ TEST_F(MatchBarsJourney, EachNumberDriftsItsOwnWayFromWhereTheHitLanded) {
     EXPECT_GT(drifts.size(), 1u);
 }
 
+TEST_F(MatchBarsJourney, NamesStayClearOfTheTurnsMessageAndInFrontOfTheNumbers) {
+    EnterStore();
+    AwaitShown("ToptipManager/Toptip");
+    Wait(0.5);
+    const auto message = ShownPart(*Find("ToptipManager/Toptip"));
+    ASSERT_TRUE(message);
+    for (const char* covered : {"NameTag/Name", "ReadyPlace/Ready", "UIStoreView/Card2"}) {
+        EXPECT_FALSE(Overlap(*message, ShownPart(*Find(covered)).value())) << "the message covers " << covered;
+    }
+
+    Tap("ReadyPlace/Ready");
+    AwaitShown("StatusBar/Group", kLongestPhaseSeconds);
+    Await([] { return IsShown("BubblesPool/Value"); });
+    const int numbers = Find("BubblesPool")->SiblingIndex();
+    ASSERT_FALSE(FindAll("NameTag").empty());
+    for (const Ref<Node>& tag : FindAll("NameTag")) EXPECT_GT(tag->SiblingIndex(), numbers);
+}
+
 TEST_F(MatchBarsJourney, RejoinsAFightWithThePlayerListOpen) {
     EnterStore();
     const std::string genreId = Buy(1).Genre().front();
