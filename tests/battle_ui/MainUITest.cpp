@@ -1,7 +1,10 @@
 #include "battle/actors/HeroComponent.h"
+#include "battle/scene/BattleSceneComponent.h"
 #include "battle/vos/BubbleData.h"
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Card.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/game/MatchTest.h"
@@ -160,6 +163,13 @@ TEST_F(MainUITest, APetBarShowsInItsOwnDuelAndGoesWithThePet) {
     EXPECT_FALSE(Find("PetBar/Bar"));
     Watch(0);
     EXPECT_TRUE(IsShown("PetBar/Bar"));
+    // It hangs under the pet, clear of its owner's face.
+    const Camera& camera = *BattleSceneComponent::Instance()->WorldCamera;
+    const Vec3 petAt = HeroAt(0).Owner().Position();
+    const float up = camera.WorldToScreen(petAt + Vec3(0, 1, 0)).y - camera.WorldToScreen(petAt).y;
+    const Rect bar = ShownPart(*Find("PetBar/Bar")).value();
+    const float petY = camera.WorldToScreen(petAt).y;
+    EXPECT_TRUE(up > 0 ? bar.max.y < petY : bar.min.y > petY);
 
     pet->Hp = -5;
     Send(EventConst::BubblePetRefresh, pet);
