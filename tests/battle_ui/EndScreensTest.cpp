@@ -9,10 +9,12 @@
 #include "core/settings/GameConfig.h"
 #include "core/util/TimeHelper.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Rects.h"
 #include "net/account/DataMgr.h"
 #include "support/game/AssetOverlay.h"
 #include "support/game/MatchTest.h"
 #include "ui/screens/ContextMgr.h"
+#include "ui/toasts/ToptipManager.h"
 
 namespace Yoln::Testing {
 namespace {
@@ -172,6 +174,40 @@ TEST_F(EndScreensTest, ARunningBountyMatchShowsTheExpectedGold) {
     Wait(1);
     EXPECT_NE(TextOf("UIGetItemView").find("2400"), std::string::npos);
 }
+
+struct ToastOverRanking {
+    int width;
+    int height;
+    int roomSize;
+};
+
+/// In a room of that size, on a screen of that size.
+class RankingUnderAToastTest : public EndScreensTest, public ::testing::WithParamInterface<ToastOverRanking> {
+protected:
+    RankingUnderAToastTest() {
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        while (std::ssize(players) < GetParam().roomSize) players.push_back(Player(static_cast<int>(players.size())));
+    }
+};
+
+TEST_P(RankingUnderAToastTest, LeavesTheRankingsTitleAndTipInView) {
+    JoinBattleScene();
+    Instantiate(*Assets::Load<Template>("Prefabs/UI/Helper/ToptipManager"));
+    Eliminate(0, GetParam().roomSize);
+    Match().TryOpenResultView(Ranking());
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIBattleResultView/Continue"); }));
+    ToptipManager::AddMessage("云深处已被淘汰，17张卡牌被放回卡池");
+    Wait(0.6);
+    const Rect toast = ShownPart(*Find("ToptipManager/Toptip")).value();
+    for (const char* covered : {"UIBattleResultView/Ribbon/Title", "UIBattleResultView/Head/Tip"}) {
+        EXPECT_FALSE(Overlap(toast, ShownPart(*Find(covered)).value())) << "the toast covers " << covered;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RankingUnderAToastTest,
+                         ::testing::Values(ToastOverRanking{540, 1150, 6}, ToastOverRanking{540, 1150, 8},
+                                           ToastOverRanking{540, 960, 6}, ToastOverRanking{540, 960, 8}));
 
 TEST_F(EndScreensTest, ARankingThatFallsDueUnderTheStatisticsOpensAfterThem) {
     JoinBattleScene();
