@@ -47,13 +47,17 @@ void GuideMgr::ClearPhase() {
     IsGuide = IsFirstBattle = IsGuideUpgradeHero = false;
 }
 
-void GuideMgr::ShowTip(std::string_view textKey, const std::string& voice, Action onTap) {
-    ContextMgr::Instance().Open<UIGuideTipsContext>(i18n::_(textKey), std::move(onTap));
+void GuideMgr::ShowTip(std::string_view textKey, const std::string& voice, Action onTap, bool passTapOn) {
+    ContextMgr::Instance().Open<UIGuideTipsContext>(i18n::_(textKey), std::move(onTap), passTapOn);
     PlayGuideTipSound(voice);
 }
 
 void GuideMgr::ShowTip(const std::string& textKey, Action onTap) {
     ShowTip(textKey, textKey, std::move(onTap));
+}
+
+void GuideMgr::ShowTip(const std::string& textKey) {
+    ShowTip(textKey, textKey, CloseTip, true);
 }
 
 void GuideMgr::CloseTip() {

@@ -31,9 +31,11 @@ public:
     // Tips.
 
     /// Covers the screen with a tip and speaks it. A tap anywhere runs `onTap`.
-    void ShowTip(std::string_view textKey, const std::string& voice, Action onTap);
+    void ShowTip(std::string_view textKey, const std::string& voice, Action onTap, bool passTapOn = false);
     /// A tip whose voice is named after its text.
-    void ShowTip(const std::string& textKey, Action onTap = CloseTip);
+    void ShowTip(const std::string& textKey, Action onTap);
+    /// Such a tip that asks for a tap on a control: a tap anywhere closes it and goes on to what lies under it.
+    void ShowTip(const std::string& textKey);
     static void CloseTip();
     /// Cuts the last voice short. The name is also reported as a statistic.
     void PlayGuideTipSound(const std::string& soundName);

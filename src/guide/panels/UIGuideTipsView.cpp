@@ -24,7 +24,11 @@ void UIGuideTipsView::Describe(Fields<UIGuideTipsView>& fields) {
 }
 
 void UIGuideTipsView::OnCreate() {
-    m_emptyRaycastButton->SetOnClick([this] { EmptyRaycastOnClick(); });
+    m_emptyRaycastButton->SetOnClick(
+        [this](const std::any& tap) {
+            EmptyRaycastOnClick(std::any_cast<const ButtonObject::WithPointer&>(tap).pointer);
+        },
+        {}, true);
 }
 
 void UIGuideTipsView::Enter(const ContextPtr& context) {
@@ -47,9 +51,22 @@ void UIGuideTipsView::LowerGroup() {
     m_group->SetAnchoredPosition({0, kLoweredY});
 }
 
-void UIGuideTipsView::EmptyRaycastOnClick() {
-    // A copy: the action may push the next tip, which frees this one's context.
-    if (const auto action = ContextAs<UIGuideTipsContext>().ClickAction) action();
+void UIGuideTipsView::EmptyRaycastOnClick(const PointerEvent& tap) {
+    // Copies: the action may push the next tip, which frees this one's context.
+    const auto& context = ContextAs<UIGuideTipsContext>();
+    const bool passTapOn = context.PassTapOn;
+    if (const auto action = context.ClickAction) action();
+    if (passTapOn) PassOn(tap);
+}
+
+void UIGuideTipsView::PassOn(PointerEvent tap) const {
+    tap.hit = Pointer::HitTest(tap.position);
+    const Ref<ButtonObject> beneath = tap.hit ? tap.hit->FindInParents<ButtonObject>() : nullptr;
+    // Still shown, the tip would only take its own tap again.
+    if (!beneath || !beneath->IsActiveAndEnabled() || beneath == m_emptyRaycastButton) return;
+    beneath->OnPointerDown(tap);
+    beneath->OnPointerUp(tap);
+    beneath->OnPointerClick(tap);
 }
 
 }  // namespace Yoln

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Pointer.h"
 #include "guide/panels/GuidePanel.h"
 
 namespace Yoln {
@@ -16,7 +17,8 @@ public:
 
 private:
     void OnCreate() override;
-    void EmptyRaycastOnClick();
+    void EmptyRaycastOnClick(const PointerEvent& tap);
+    void PassOn(PointerEvent tap) const;
     void LowerGroup();
 
     Ref<ButtonObject> m_emptyRaycastButton;
