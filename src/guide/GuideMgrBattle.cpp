@@ -18,6 +18,7 @@ constexpr std::string_view kCountDown = "CountDownCoroutine";
 constexpr std::size_t kActors = 2;
 constexpr int kRefreshSeconds = 5;
 constexpr int kCountDownSoundAt = 3;
+constexpr int kLastTurn = 3;
 /// In any other turn a purple purchase repeats its step, which is how the second one starts the first fight.
 constexpr int kOnePurpleCardTurn = 20;
 /// Counts as the gold card whatever its quality.
@@ -58,6 +59,8 @@ void GuideMgr::ShowYysxCardTip() {
 }
 
 void GuideMgr::ShowThjlCardTip() {
+    // A frame of the last turn that still waits for its tap would hide this turn's pointer and countdown.
+    Dispatch(EventConst::Guide_LookAtMe, "");
     ShowTip("guide_tip_thjl", "guide_tip_5", [this] {
         CloseTip();
         APIMgr::Instance().GuideCanRefreshGoldCard(Bind([this] { RefreshStore(); }));
@@ -99,6 +102,10 @@ Routine GuideMgr::CountDownCoroutine() {
 
 bool GuideMgr::IsFirstShowStatusBarInBattle() {
     return IsGuide && !std::exchange(_showedStatusBarInBattle, true);
+}
+
+bool GuideMgr::IsScriptedBattleOver() const {
+    return IsGuide && BattleSimulator::Instance().Turn() == kLastTurn;
 }
 
 void GuideMgr::StopBattleSteps() {

@@ -68,13 +68,42 @@ protected:
         Wait(1);
     }
 
-    void ReachFirstPurchase() {
-        LogIn(Player::Newcomer);
+    /// With `change` made to the newcomer's account first.
+    void ReachFirstPurchase(const std::function<void(Servers::Account&)>& change = {}) {
+        SignUp(Player::Newcomer);
+        if (change) servers.ChangeAccount(userId, change);
+        LogIn();
         TapTip("guide_tip_7");
         TapFrame("GuideMoney");
         TapFrame("GuideStoreView");
         TapTip("guide_tip_15");
         AwaitPointer(Card(3));
+    }
+
+    /// From the first pointer to the last tip, by the fewest taps.
+    void FightToTheLastTip() {
+        Tap(Card(3));
+        Tap("UIGuideDesView/Known");
+        TapTip("guide_tip_15");
+        AwaitPointer(Card(3));
+        Tap(Card(3));
+        TapTip("guide_tip_3");
+        TapFrame("GuideStatusBar");
+        TapFrame("GuideGenreOnTop");
+        TapTip("guide_tip_thjl", kLongestTurnSeconds);
+        AwaitPointer("UIStoreView/Refresh");
+        Tap("UIStoreView/Refresh");
+        AwaitPointer(Card(2));
+        Tap(Card(2));
+        AwaitTip("guide_tip_18", kLongestTurnSeconds);
+    }
+
+    /// A tip that asks for a tap on a control lets that one tap through to it.
+    void TapThroughTip(const std::string& key, const std::string& control) {
+        AwaitTip(key);
+        Poke(control);
+        Steps(2);
+        EXPECT_FALSE(ShowsTip(key)) << "the tap stayed on the tip";
     }
 
     void LogInAt(int progress) {
@@ -163,10 +192,9 @@ TEST_F(TutorialJourney, LeadsThroughTheScriptedBattle) {
 
     // The first match, in the same run: the battle's store, with its frames and locks, stays behind.
     Tap(kTip);
-    TapTip("guide_tip_10");
-    Tap("UIHomeBattleView/Battle");
-    TapTip("guide_tip_11");
-    FindMatch();
+    TapThroughTip("guide_tip_10", "UIHomeBattleView/Battle");
+    TapThroughTip("guide_tip_11", "UIHomeBattleView/StartMatch");
+    AwaitShown("UIHomeBattleView/Heroes/Hero/Video", kLongestTurnSeconds);
     ChooseAndLoad();
     EXPECT_TRUE(GuideMgr::Instance().IsFirstBattle);
     Tap("UIStoreView/Refresh");
@@ -182,10 +210,9 @@ TEST_F(TutorialJourney, LeadsThroughTheFirstMatchAndTheUpgrade) {
     LogInAt(GuideMgr::kBattleCreated);
     AwaitHomeTip("guide_tip_9");
     Tap(kTip);
-    TapTip("guide_tip_10");
-    Tap("UIHomeBattleView/Battle");
-    TapTip("guide_tip_11");
-    FindMatch();
+    TapThroughTip("guide_tip_10", "UIHomeBattleView/Battle");
+    TapThroughTip("guide_tip_11", "UIHomeBattleView/StartMatch");
+    AwaitShown("UIHomeBattleView/Heroes/Hero/Video", kLongestTurnSeconds);
     EXPECT_EQ(servers.RequestCount("Cmd_Match"), 0);
     EXPECT_EQ(StoredAccount().guide, GuideMgr::kFirstMatchRequested);
     ChooseAndLoad();
@@ -205,10 +232,8 @@ TEST_F(TutorialJourney, LeadsThroughTheFirstMatchAndTheUpgrade) {
     Tap("UIOpenBoxView/Confirm");
 
     AwaitHomeTip("guide_tip_12");
-    Tap(kTip);
-    Tap("HomeUI/Hero");
-    TapTip("guide_tip_21");
-    Tap("UIHomeHeroView/Tile");
+    TapThroughTip("guide_tip_12", "HomeUI/Hero");
+    TapThroughTip("guide_tip_21", "UIHomeHeroView/Tile");
     Tap("UIHomeHeroUpView/Upgrade");
     TapTip("guide_tip_19");
     Await([this] { return StoredAccount().guide == GuideMgr::kFinished; });
@@ -217,6 +242,47 @@ TEST_F(TutorialJourney, LeadsThroughTheFirstMatchAndTheUpgrade) {
     Restart();
     GoHome();
     EXPECT_FALSE(Find(kTip));
+}
+
+TEST_F(TutorialJourney, ANewTurnClosesTheFramesThatTheLastOneLeftOpen) {
+    ReachFirstPurchase();
+    Tap(Card(3));
+    Tap("UIGuideDesView/Known");
+    TapTip("guide_tip_15");
+    AwaitPointer(Card(3));
+    Tap(Card(3));
+    TapTip("guide_tip_3");
+    TapFrame("GuideStatusBar");
+    AwaitShown("GuideGenreOnTop/Note");
+
+    TapTip("guide_tip_thjl", kLongestTurnSeconds);
+    Await([] { return TextOf(kCountDown) == "5"; });
+    EXPECT_FALSE(IsShown("GuideGenreOnTop/Note")) << "the genre frame hides the refresh pointer";
+    Shot("refresh-uncovered");
+    Tap("UIStoreView/Refresh");
+    AwaitPointer(Card(2));
+}
+
+TEST_F(TutorialJourney, ThePrivilegeBoughtAtTheEndShowsTheCards) {
+    ReachFirstPurchase([](Servers::Account& account) { account.props[Servers::ItemId::kCoupon] = 1000; });
+    FightToTheLastTip();
+    Tap(kTip);
+    Tap("UIBattleResultView/Statistics");
+    Tap("UIStatView/Player/NickName");
+    AwaitShown("UIStatView/Locked/Unlock");
+    Tap("UIStatView/Unlock");
+    Tap("UICashPonView/Pay");
+    AwaitShown("UIGetItemView");
+    EXPECT_GT(StoredAccount().vipUntil, 0);
+    Tap("UIGetItemView/Take");
+
+    for (const char* row : {"UIStatView/Player", "UIStatView/Player[1]"}) {
+        Tap(fmt::format("{}/NickName", row));
+        Wait(0.3);
+        EXPECT_FALSE(IsShown("UIStatView/Locked")) << row;
+        if (TextOf(fmt::format("{}/NickName", row)) == Me().NickName) AwaitShown("UIStatView/Cards/iCard");
+    }
+    Shot("tutorial-statistics-open");
 }
 
 TEST_F(TutorialJourney, ARestartDuringTheBattleGoesOnAtHome) {

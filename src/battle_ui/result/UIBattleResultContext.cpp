@@ -1,6 +1,5 @@
 #include "battle_ui/result/UIBattleResultContext.h"
 
-#include "battle/BattleSimulator.h"
 #include "battle/rules/BoxUtils.h"
 #include "guide/GuideMgr.h"
 #include "net/FindBy.h"
@@ -12,7 +11,6 @@ namespace Yoln {
 namespace {
 
 constexpr int kBountyRoomType = 100;
-constexpr int kTutorialLastTurn = 3;
 
 UserVoPtr CopyOf(const UserVo& player) {
     auto copy = std::make_shared<UserVo>();
@@ -51,8 +49,8 @@ UIBattleResultContext::UIBattleResultContext(const UserVo& myUser, const std::ve
         if (!player->IsMirror) UserVos.push_back(CopyOf(*player));
     }
     const int size = static_cast<int>(UserVos.size());
-    const bool tutorialIsOver = GuideMgr::Instance().IsGuide && BattleSimulator::Instance().Turn() == kTutorialLastTurn;
-    IsBattleFinished = std::ranges::count_if(UserVos, &UserVo::Dead) >= size - 1 || tutorialIsOver;
+    IsBattleFinished =
+        std::ranges::count_if(UserVos, &UserVo::Dead) >= size - 1 || GuideMgr::Instance().IsScriptedBattleOver();
     if (IsBattleFinished) {
         PlaceSurvivors(UserVos);
     } else {

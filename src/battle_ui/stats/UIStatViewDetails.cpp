@@ -13,6 +13,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "guide/GuideMgr.h"
 #include "net/account/DataMgr.h"
 #include "ui/util/GameObjectUtils.h"
 #include "ui/util/UIUtils.h"
@@ -29,10 +30,12 @@ constexpr std::array kQualityContainers{std::pair{Card::QUALITY_BLUE, "blue"},
                                         std::pair{Card::QUALITY_PURPLE, "purple"},
                                         std::pair{Card::QUALITY_GOLD, "yellow"}};
 
-/// Whether seeing that player's cards can no longer help the viewer.
+/// Whether seeing that player's cards can no longer help the viewer. The scripted battle ends at its last turn, as its
+/// ranking says, with the foe alive.
 bool IsOpenToView(const UserVo& player) {
     const UserVoPtr viewer = BattleSimulator::Instance().MyUser();
-    return (player.Dead() && viewer && viewer->Dead()) || UIUtils::IsBattleFinished();
+    return (player.Dead() && viewer && viewer->Dead()) || UIUtils::IsBattleFinished() ||
+           GuideMgr::Instance().IsScriptedBattleOver();
 }
 
 /// Nothing for a null genre.
