@@ -80,14 +80,19 @@ protected:
         AwaitPointer(Card(3));
     }
 
-    /// From the first pointer to the last tip, by the fewest taps.
-    void FightToTheLastTip() {
+    /// From the first pointer to the first fight, by the fewest taps.
+    void BuyBothPurpleCards() {
         Tap(Card(3));
         Tap("UIGuideDesView/Known");
         TapTip("guide_tip_15");
         AwaitPointer(Card(3));
         Tap(Card(3));
         TapTip("guide_tip_3");
+    }
+
+    /// On from there to the last tip.
+    void FightToTheLastTip() {
+        BuyBothPurpleCards();
         TapFrame("GuideStatusBar");
         TapFrame("GuideGenreOnTop");
         TapTip("guide_tip_thjl", kLongestTurnSeconds);
@@ -246,12 +251,7 @@ TEST_F(TutorialJourney, LeadsThroughTheFirstMatchAndTheUpgrade) {
 
 TEST_F(TutorialJourney, ANewTurnClosesTheFramesThatTheLastOneLeftOpen) {
     ReachFirstPurchase();
-    Tap(Card(3));
-    Tap("UIGuideDesView/Known");
-    TapTip("guide_tip_15");
-    AwaitPointer(Card(3));
-    Tap(Card(3));
-    TapTip("guide_tip_3");
+    BuyBothPurpleCards();
     TapFrame("GuideStatusBar");
     AwaitShown("GuideGenreOnTop/Note");
 
@@ -435,12 +435,7 @@ TEST_P(TutorialOnEveryScreen, FramesAndPointersSitOnTheirControls) {
     TapFrameAround("GuideStoreView", [] { return OnScreen("UIStoreView/Panel"); });
     TapTip("guide_tip_15");
     AwaitPointer(Card(3));
-    Tap(Card(3));
-    Tap("UIGuideDesView/Known");
-    TapTip("guide_tip_15");
-    AwaitPointer(Card(3));
-    Tap(Card(3));
-    TapTip("guide_tip_3");
+    BuyBothPurpleCards();
     TapFrameAround("GuideStatusBar", [] {
         return Union(OnScreen("MainUI/StatusBar/Group/Left"), OnScreen("MainUI/StatusBar/Group/Right"));
     });
