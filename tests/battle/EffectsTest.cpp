@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Template.h"
 #include "support/game/GameTest.h"
@@ -217,6 +218,25 @@ TEST_F(EffectsTest, ABeamArrivingAtItsLengthStrikesAndLoopsItsParticles) {
     }
     Wait(0.2);
     EXPECT_THAT(line.positions, ElementsAre(Vec3(0, 1, 0), Vec3(0, 1, 10))) << "held between the two";
+}
+
+TEST_F(EffectsTest, ABeamsTexturesRepeatWithItsLengthAndKeepTheTemplatesOtherScales) {
+    struct Case {
+        float speed;
+        /// The texture scales of "_MainTex" and "_Noise" after a second.
+        Vec2 main, noise;
+    };
+    for (const Case& test : {Case{4, {1, 2}, {4, 3}}, Case{0, {1, 2}, {1, 3}}}) {
+        Node& beam = Build(fmt::format(R"({{"name": "Beam", "components": [{{"type": "LineRenderer"}},
+            {{"type": "AoshuhongliuComponent", "Speed": {}, "MaxLength": 2, "MainTextureLength": 0.5,
+              "NoiseTextureLength": 2, "Length": [1, 2, 1, 3]}}]}})",
+                                       test.speed));
+        beam.Get<AoshuhongliuComponent>().Play(At({0, 1, 0}), At({0, 1, 3}));
+        Wait(1);
+        Material& material = beam.Get<LineRenderer>().GetMaterial();
+        EXPECT_EQ(material.main.scale, test.main) << test.speed;
+        EXPECT_EQ(material.noise.scale, test.noise) << test.speed;
+    }
 }
 
 TEST_F(EffectsTest, ChainLightningRunsLooseBetweenTwoMovingBones) {

@@ -13,7 +13,8 @@ void AoshuhongliuComponent::Describe(Fields<AoshuhongliuComponent>& fields) {
         .Add("delay", &AoshuhongliuComponent::delay)
         .Add("MaxLength", &AoshuhongliuComponent::MaxLength)
         .Add("MainTextureLength", &AoshuhongliuComponent::MainTextureLength)
-        .Add("NoiseTextureLength", &AoshuhongliuComponent::NoiseTextureLength);
+        .Add("NoiseTextureLength", &AoshuhongliuComponent::NoiseTextureLength)
+        .Add("Length", &AoshuhongliuComponent::Length);
 }
 
 void AoshuhongliuComponent::OnCreate() {
@@ -34,6 +35,8 @@ void AoshuhongliuComponent::Play(Ref<Node> from, Ref<Node> target) {
 void AoshuhongliuComponent::Update() {
     if (!_start) return;
     if (!_fromT || !_targetT) return Destroy(Owner());
+    Laser->GetMaterial().SetTextureScale("_MainTex", {Length[0], Length[1]});
+    Laser->GetMaterial().SetTextureScale("_Noise", {Length[2], Length[3]});
     if (Speed != 0) {
         Travel();
     } else {
@@ -50,8 +53,8 @@ void AoshuhongliuComponent::Travel() {
     Stretch(_startPosition, arrived ? endPos : head);
 
     const float length = glm::distance(Owner().Position(), _startPosition);
-    Laser->GetMaterial().SetTextureScale("_MainTex", {MainTextureLength * length, 1});
-    Laser->GetMaterial().SetTextureScale("_Noise", {NoiseTextureLength * length, 1});
+    Length[0] = MainTextureLength * length;
+    Length[2] = NoiseTextureLength * length;
     if (arrived) Arrive();
 }
 

@@ -39,6 +39,8 @@ private:
     /// Repeats of each texture for one unit of length.
     float MainTextureLength = 1;
     float NoiseTextureLength = 1;
+    /// The texture scales, along and across: "_MainTex", then "_Noise". Each "along" grows with the beam.
+    Vec4 Length{1, 1, 1, 1};
 
     Ref<LineRenderer> Laser;
     std::vector<Ref<ParticleSystem>> Effects;
