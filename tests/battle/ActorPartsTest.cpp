@@ -1,15 +1,9 @@
 #include "battle/ArchiveUses.h"
 #include "battle/actors/AnimatorComponent.h"
 #include "battle/actors/ClipEventComponents.h"
-#include "battle/effects/AoshuhongliuComponent.h"
-#include "battle/effects/AutoDestroy.h"
-#include "battle/effects/LianSuoShanDianComponent.h"
-#include "battle/effects/SimpleEffects.h"
 #include "core/resources/AAssetCache.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/scene/Template.h"
 #include "support/game/GameTest.h"
 
 namespace Yoln::Testing {
@@ -28,12 +22,6 @@ protected:
             "states": {"Idle1": {"length": 1, "loop": true}, "Attack": {"length": 1}, "Run": {"length": 1},
                        "ExtAttack": {"length": 1}, "Die": {"length": 1, "speedParameter": "DieSpeed"}}})"));
         return animator;
-    }
-
-    static Node& At(Vec3 position) {
-        Node& node = Node::Create("Bone");
-        node.SetPosition(position);
-        return node;
     }
 };
 
@@ -114,54 +102,6 @@ TEST_F(ActorPartsTest, ALoadReleasedInFlightNeitherCallsBackNorTakesAnothersUse)
     ASSERT_TRUE(AAssetCache::InCache(file));
     staying.Release();
     EXPECT_FALSE(AAssetCache::InCache(file));
-}
-
-TEST_F(ActorPartsTest, AnEffectLastsAsLongAsItWasToldAfterBeingAdded) {
-    const Ref<Node> effect = Node::Create("Effect");
-    AutoDestroy::After(5, *effect);
-    Wait(4.9);
-    EXPECT_TRUE(effect);
-    Wait(0.3);
-    EXPECT_FALSE(effect);
-}
-
-TEST_F(ActorPartsTest, AProjectileStopsAtItsTargetAndShowsItsImpact) {
-    const auto arrow = Template::Parse(R"({"name": "Arrow", "children": [{"name": "Burst", "active": false}],
-        "components": [{"type": "ProjectileMover", "speed": 10, "impact": "Burst"}]})");
-    ProjectileMover::Launch(*arrow, At({1, 0, 0}), {4, 4, 0});
-    Wait(0.3);
-    EXPECT_FALSE(Find("Arrow/Burst"));
-    Wait(1);
-    EXPECT_NEAR(glm::distance(Find("Arrow/Burst")->Position(), Vec3(4, 4, 0)), 0, 0.001);
-}
-
-TEST_F(ActorPartsTest, ABeamTravelsHoldsBetweenTheTwoAndFades) {
-    Node& beam = Build(R"({"name": "Beam", "components": [{"type": "LineRenderer"},
-        {"type": "AoshuhongliuComponent", "Speed": 4, "MaxLength": 4, "delay": 1}]})");
-    const auto& line = beam.Get<LineRenderer>();
-    beam.Get<AoshuhongliuComponent>().Play(At({0, 1, 0}), At({0, 1, 3.8f}));
-    Wait(0.5);
-    EXPECT_NEAR(line.positions[1].z, 2, 0.2);
-    Wait(1);
-    EXPECT_THAT(line.positions, ElementsAre(Vec3(0, 1, 0), Vec3(0, 1, 3.8f)));
-    EXPECT_TRUE(line.IsEnabled());
-    Wait(1);
-    EXPECT_FALSE(line.IsEnabled());
-}
-
-TEST_F(ActorPartsTest, BeamsAndBoltsGoWithTheBonesThatHoldThem) {
-    const Ref<Node> beam =
-        Build(R"({"name": "Beam", "components": [{"type": "LineRenderer"}, {"type": "AoshuhongliuComponent"}]})");
-    const Ref<Node> bolt =
-        Build(R"({"name": "Bolt", "components": [{"type": "LineRenderer"}, {"type": "LianSuoShanDianLighting"}]})");
-    Node& target = At({3, 1, 0});
-    beam->Get<AoshuhongliuComponent>().Play(At({0, 1, 0}), target);
-    bolt->Get<LianSuoShanDianLighting>().ShowEffect(At({0, 1, 0}), target);
-    Step();
-    EXPECT_EQ(bolt->Get<LineRenderer>().positions[1], Vec3(3, 1, 0));
-    DestroyImmediate(target);
-    Step();
-    EXPECT_FALSE(beam || bolt);
 }
 
 }  // namespace

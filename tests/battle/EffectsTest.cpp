@@ -33,6 +33,54 @@ protected:
     static bool Near(Quat a, Quat b) { return std::abs(glm::dot(a, b)) > 0.9999f; }
 };
 
+TEST_F(EffectsTest, AnEffectLastsAsLongAsItWasToldAfterBeingAdded) {
+    const Ref<Node> effect = Node::Create("Effect");
+    AutoDestroy::After(5, *effect);
+    Wait(4.9);
+    EXPECT_TRUE(effect);
+    Wait(0.3);
+    EXPECT_FALSE(effect);
+}
+
+TEST_F(EffectsTest, AProjectileStopsAtItsTargetAndShowsItsImpact) {
+    const auto arrow = Template::Parse(R"({"name": "Arrow", "children": [{"name": "Burst", "active": false}],
+        "components": [{"type": "ProjectileMover", "speed": 10, "impact": "Burst"}]})");
+    ProjectileMover::Launch(*arrow, At({1, 0, 0}), {4, 4, 0});
+    Wait(0.3);
+    EXPECT_FALSE(Find("Arrow/Burst"));
+    Wait(1);
+    EXPECT_NEAR(glm::distance(Find("Arrow/Burst")->Position(), Vec3(4, 4, 0)), 0, 0.001);
+}
+
+TEST_F(EffectsTest, ABeamTravelsHoldsBetweenTheTwoAndFades) {
+    Node& beam = Build(R"({"name": "Beam", "components": [{"type": "LineRenderer"},
+        {"type": "AoshuhongliuComponent", "Speed": 4, "MaxLength": 4, "delay": 1}]})");
+    const auto& line = beam.Get<LineRenderer>();
+    beam.Get<AoshuhongliuComponent>().Play(At({0, 1, 0}), At({0, 1, 3.8f}));
+    Wait(0.5);
+    EXPECT_NEAR(line.positions[1].z, 2, 0.2);
+    Wait(1);
+    EXPECT_THAT(line.positions, ElementsAre(Vec3(0, 1, 0), Vec3(0, 1, 3.8f)));
+    EXPECT_TRUE(line.IsEnabled());
+    Wait(1);
+    EXPECT_FALSE(line.IsEnabled());
+}
+
+TEST_F(EffectsTest, BeamsAndBoltsGoWithTheBonesThatHoldThem) {
+    const Ref<Node> beam =
+        Build(R"({"name": "Beam", "components": [{"type": "LineRenderer"}, {"type": "AoshuhongliuComponent"}]})");
+    const Ref<Node> bolt =
+        Build(R"({"name": "Bolt", "components": [{"type": "LineRenderer"}, {"type": "LianSuoShanDianLighting"}]})");
+    Node& target = At({3, 1, 0});
+    beam->Get<AoshuhongliuComponent>().Play(At({0, 1, 0}), target);
+    bolt->Get<LianSuoShanDianLighting>().ShowEffect(At({0, 1, 0}), target);
+    Step();
+    EXPECT_EQ(bolt->Get<LineRenderer>().positions[1], Vec3(3, 1, 0));
+    DestroyImmediate(target);
+    Step();
+    EXPECT_FALSE(beam || bolt);
+}
+
 TEST_F(EffectsTest, AnEffectGivesBackOneUseOfItsArchiveJustAsItGoes) {
     const std::string archive = "Audios/Message/shishen";
     const std::string file = "audios/message/shishen.sd";
@@ -91,6 +139,10 @@ TEST_F(EffectsTest, TheShieldOvershootsOnceAsItGrowsAndFollowsItsBone) {
     EXPECT_FLOAT_EQ(shield.Owner().LocalScale().x, 0);
     EXPECT_EQ(shield.Owner().Position(), Vec3(5, 0.6f, 0));
     EXPECT_FALSE(shield.Showing);
+
+    DestroyImmediate(bone);
+    Step();
+    EXPECT_EQ(shield.Owner().Position(), Vec3(5, 0.6f, 0)) << "it stays where its bone was";
 }
 
 TEST_F(EffectsTest, ShootingMakesAShotAtOnceAndOnEachBeatUntilStopped) {
