@@ -175,6 +175,24 @@ TEST_F(EndScreensTest, ARunningBountyMatchShowsTheExpectedGold) {
     EXPECT_NE(TextOf("UIGetItemView").find("2400"), std::string::npos);
 }
 
+TEST_F(EndScreensTest, AnEstimateThatTheEndOfTheMatchOvertakesBecomesTheResult) {
+    JoinBattleScene();
+    Eliminate(0, 4);
+    Match().TryOpenResultView(Ranking());
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIBattleResultView/Continue"); }));
+    EXPECT_EQ(TextOf("UIBattleResultView/Page/Head/Tip"), "对战尚未结束，目前预估结果");
+    EXPECT_TRUE(IsShown("UIBattleResultView/Watch"));
+
+    Eliminate(1, 3);
+    Eliminate(2, 2);
+    Match().TryOpenResultView(Ranking());
+    Step();
+    EXPECT_EQ(TextOf("UIBattleResultView/Page/Head/Tip"), "结 果");
+    EXPECT_FALSE(IsShown("UIBattleResultView/Watch"));
+    EXPECT_TRUE(IsShown("UIBattleResultView/Statistics"));
+    EXPECT_EQ(TextOf("UIBattleResultView/Row/Name"), UserAt(3).NickName);
+}
+
 struct ToastOverRanking {
     int width;
     int height;

@@ -79,6 +79,9 @@ void UIBattleResultView::Enter(const ContextPtr& context) {
     Listen(EventConst::BattleEnd_TryOpenResultView, *this, [this](const std::shared_ptr<UIBattleResultContext>& newer) {
         _context->UserVos = newer->UserVos;
         _context->myUserVo = newer->myUserVo;
+        // An estimate that the end of the match overtakes becomes the result; watching a match that is over would
+        // leave the player in a frozen arena.
+        _context->IsBattleFinished = _context->IsBattleFinished || newer->IsBattleFinished;
         Draw();
     });
     PlayEntrance();
