@@ -94,7 +94,10 @@ void BattleSimulator::FlushReplay() {
 
 void BattleSimulator::PlayFrame(const Frame& frame) {
     _replayedFrame = frame.Num;
-    if (frame.Num == FrameAt(kOvertimeSeconds) && !CurrentSceneHaveResult() && !IsShowingResultView()) {
+    // A frame that a rejoin or the end of the fight applies at once belongs to the past: warning of overtime then would
+    // come seconds late and stay over what follows the fight.
+    const bool live = frame.Num > _replay.CurrentFrame && _status == BattleStatus::Battle;
+    if (live && frame.Num == FrameAt(kOvertimeSeconds) && !CurrentSceneHaveResult() && !IsShowingResultView()) {
         ToptipManager::AddMessageHurtSpeedup(kOvertimeSeconds);
     }
     for (const ActionPtr& action : frame.Actions) {

@@ -30,6 +30,18 @@ protected:
 
     static void EnableToasts() { Instantiate(*Assets::Load<Template>("Prefabs/UI/Helper/ToptipManager")); }
 
+    /// A 40 s fight of 900 frames is rejoined with that much of it left and played on for a while.
+    long OvertimeToastsAfterRejoin(int secondsLeft) {
+        EnableToasts();
+        Join({{"status", "Battle"}, {"frames", Frames(900)}, {"turnDuration", 40}});
+        Scenes::Load("BattleScene");
+        Set({{"nextStepTime", In(secondsLeft)}});
+        Dispatch(EventConst::RejoinBattleRoom);
+        Wait(5);
+        return std::ranges::count_if(
+            Toasts(), [](const std::string& text) { return text.find("伤害增强") != std::string::npos; });
+    }
+
     /// The toasts that are showing or waiting.
     static std::vector<std::string> Toasts() {
         std::vector<std::string> texts;
@@ -232,6 +244,14 @@ TEST_F(ReplayTest, OvertimeIsAnnouncedOnlyWhileTheViewedDuelIsOpen) {
     Set({{"status", "Ready"}});
     Fight(Frames(21, {{19, {Hit(2, 3, 0)}}}));
     EXPECT_THAT(Toasts(), Contains(HasSubstr("20")));
+}
+
+TEST_F(ReplayTest, ARejoinAnnouncesOvertimeThatIsStillToCome) {
+    EXPECT_EQ(OvertimeToastsAfterRejoin(25), 1);
+}
+
+TEST_F(ReplayTest, ARejoinPastTheOvertimeMarkDoesNotAnnounceItLate) {
+    EXPECT_EQ(OvertimeToastsAfterRejoin(15), 0);
 }
 
 TEST_F(ReplayTest, ASurrenderEndsTheDuelWithTheServersFigures) {
