@@ -1,13 +1,17 @@
 #include "battle/actors/HeroComponent.h"
 #include "battle/scene/BattleSceneComponent.h"
 #include "battle/vos/BubbleData.h"
+#include "battle_ui/equipment/EquipmentContext.h"
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Card.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/game/MatchTest.h"
+#include "ui/screens/ContextMgr.h"
+#include "ui/toasts/ToptipManager.h"
 
 namespace Yoln::Testing {
 namespace {
@@ -249,6 +253,17 @@ TEST_F(MainUITest, APlayerWhoIsOutHasThePlayerListButNoStore) {
     Shot("players-out");
     Tap("MatchTab");
     EXPECT_FALSE(Find("UIUsersInBattleView"));
+}
+
+TEST_F(MainUITest, TheEquipmentPickPutsAwayTheToastsOfTheFight) {
+    Instantiate(*Assets::Load<Template>("Prefabs/UI/Helper/ToptipManager"));
+    ToptipManager::AddMessageHurtSpeedup(20);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("ToptipHurt"); }));
+    ContextMgr::Instance().Open<EquipmentContext>(
+        Match().MyUser(), [] {}, 20);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIEquipmentView/Refresh"); }));
+    Shot("equipment-pick");
+    EXPECT_FALSE(IsShown("ToptipHurt"));
 }
 
 }  // namespace

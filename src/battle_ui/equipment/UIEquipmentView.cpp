@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "net/api/APIMgr.h"
 #include "net/socket/Replies.h"
+#include "ui/toasts/ToptipManager.h"
 #include "ui/util/GameObjectUtils.h"
 #include "ui/util/UIUtils.h"
 #include "ui/widgets/ButtonObject.h"
@@ -33,6 +34,8 @@ void UIEquipmentView::Describe(Fields<UIEquipmentView>& fields) {
 
 void UIEquipmentView::Enter(const ContextPtr& context) {
     OneShotView::Enter(context);
+    // The messages of the fight that just ended would cover the title and the countdown.
+    ToptipManager::HideAll();
     btnRefresh->SetOnClick([this] { RefreshOffer(); });
     SetView(true);
 }
