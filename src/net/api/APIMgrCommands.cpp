@@ -65,7 +65,7 @@ void APIMgr::JoinRoom(const std::string& roomName,
 }
 
 void APIMgr::QueryUsersInLobbyRoom(const std::vector<std::string>& userIds, Callback<LobbyUsersReply> finished) {
-    ToRoom(Cmd_QueryUsersInLobbyRoom, {{"code", BuildCode()}, {"userIds", userIds}}, finished);
+    ToRoom(Cmd_QueryUsersInLobbyRoom, {{"code", BuildCode()}, {"userIds", Sfs::Array::From(userIds)}}, finished);
 }
 
 void APIMgr::KickFromTeam(const std::string& targetUserId, Done finished) {
