@@ -1,7 +1,9 @@
+#include "engine/ui/Image.h"
 #include "home/page/UIHomeBattleView.h"
 #include "net/login/LoginMgr.h"
 #include "servers/lobby/LobbyServer.h"
 #include "support/game/Journey.h"
+#include "ui/widgets/ButtonObject.h"
 
 namespace Yoln::Testing {
 namespace {
@@ -36,6 +38,25 @@ TEST_F(TeamInvites, TheToastOfAPostJoinsOverTheChatWindow) {
     Tap("UIConfirmView/Confirm");
     AwaitShown("UIHomeBattleView/Ready");
     EXPECT_EQ(LoginMgr::Instance().Team->UserId, leader);
+}
+
+TEST_F(TeamInvites, TheSendersOwnPostOffersAJoinThatLooksAsDeadAsItIs) {
+    GoHome();
+    EnterTeamRoom();
+    const auto face = [] { return Find("ToptipInvite/Join")->Get<ButtonObject>().TargetImage->GetMaterial(); };
+    Tap("Chat/Recruit");
+    AwaitShown("ToptipInvite/Join");
+    Wait(1);
+    Shot("recruitment-own");
+    EXPECT_FALSE(Find("ToptipInvite/Join")->Get<ButtonObject>().IsEnabled());
+    EXPECT_TRUE(face());
+
+    Tap("ToptipInvite/Dismiss");
+    Await([] { return !Find("ToptipInvite"); });
+    Bots().Recruit(userId);
+    AwaitShown("ToptipInvite/Join");
+    EXPECT_TRUE(Find("ToptipInvite/Join")->Get<ButtonObject>().IsEnabled());
+    EXPECT_FALSE(face());
 }
 
 TEST_F(TeamInvites, ANewcomerSeesTheMembersWhoAreReadyAlready) {

@@ -6,6 +6,7 @@
 #include "engine/anim/TweenPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "home/page/UIHomeBattleView.h"
@@ -14,6 +15,7 @@
 #include "net/records/UserVo.h"
 #include "ui/toasts/Toptip.h"
 #include "ui/toasts/ToptipManager.h"
+#include "ui/util/UIUtils.h"
 #include "ui/widgets/ButtonObject.h"
 
 namespace Yoln {
@@ -88,6 +90,12 @@ void ChatHub::ShowRecruitment(const UIChatVOPtr& post) {
     item.btnJoin->Owner()
         .FindInChildren<Text>(Search::IncludeInactive)
         ->SetColor(canJoin ? Color::White() : kDisabledText);
+    // A join that cannot be had must not look like one; the toast is pooled, so the face is put back too.
+    if (canJoin) {
+        if (item.btnJoin->TargetImage) item.btnJoin->TargetImage->SetMaterial(nullptr);
+    } else {
+        UIUtils::SetUIGray(item.btnJoin->TargetImage);
+    }
     item.btnJoin->SetOnClick([post, close] {
         onClickJoinTeam(*post);
         close();
