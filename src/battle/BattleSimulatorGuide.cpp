@@ -17,7 +17,6 @@ constexpr std::string_view kDelayOpenDesView = "DelayOpenDesView";
 
 constexpr int kGoldCardTurn = 2;
 constexpr int kLateGoldCardTurn = 21;
-constexpr int kLastTurn = 3;
 constexpr int kLevelWithLesson = 2;
 constexpr double kLessonDelaySeconds = 0.5;
 constexpr float kAtOnce = -1;
@@ -125,7 +124,7 @@ void BattleSimulator::GuideShowStatusBarTip() {
 
 void BattleSimulator::GuideByNewTurn(int turnNum) {
     if (turnNum == kGoldCardTurn || turnNum == kLateGoldCardTurn) GuideMgr::Instance().ShowThjlCardTip();
-    if (turnNum == kLastTurn) GuideFinished([this] { OpenResultView(); });
+    if (turnNum == GuideMgr::kScriptedLastTurn) GuideFinished([this] { OpenResultView(); });
 }
 
 void BattleSimulator::GuideFinished(std::function<void()> finished) {

@@ -70,7 +70,9 @@ public:
     void RefreshStore();
     /// True only the first time that it is asked during the scripted battle.
     bool IsFirstShowStatusBarInBattle();
-    /// Whether the scripted battle has come to its last turn, which ends the match though the foe still lives.
+    /// The scripted battle's last turn, whose start ends the match though the foe still lives.
+    static constexpr int kScriptedLastTurn = 3;
+    /// Whether the scripted battle has come to its last turn.
     bool IsScriptedBattleOver() const;
     /// Drops the steps that are waiting, because their match is gone.
     void StopBattleSteps();

@@ -18,7 +18,6 @@ constexpr std::string_view kCountDown = "CountDownCoroutine";
 constexpr std::size_t kActors = 2;
 constexpr int kRefreshSeconds = 5;
 constexpr int kCountDownSoundAt = 3;
-constexpr int kLastTurn = 3;
 /// In any other turn a purple purchase repeats its step, which is how the second one starts the first fight.
 constexpr int kOnePurpleCardTurn = 20;
 /// Counts as the gold card whatever its quality.
@@ -105,7 +104,7 @@ bool GuideMgr::IsFirstShowStatusBarInBattle() {
 }
 
 bool GuideMgr::IsScriptedBattleOver() const {
-    return IsGuide && BattleSimulator::Instance().Turn() == kLastTurn;
+    return IsGuide && BattleSimulator::Instance().Turn() == kScriptedLastTurn;
 }
 
 void GuideMgr::StopBattleSteps() {
