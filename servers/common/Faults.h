@@ -18,6 +18,12 @@ enum class Fault {
 };
 // A game server's command takes the last two as a refusal.
 
+/// "Refused", "Garbled", "Failed" or "Mistyped": what befell the request, as the name of a test case says it.
+constexpr const char* NameOf(Fault fault) {
+    constexpr const char* kNames[] = {"Refused", "Garbled", "Failed", "Mistyped"};
+    return kNames[static_cast<int>(fault)];
+}
+
 /// Lets a test spoil replies and see which requests came. A request is named as on the wire: an endpoint by the last
 /// part of its path ("openBox"), a command in full ("Cmd_BuyCard"), and the zone's own two as below.
 class Faults {

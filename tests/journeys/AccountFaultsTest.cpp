@@ -358,14 +358,12 @@ const Endpoint kEndpoints[] = {
      .agrees = &AccountFaults::ExpectProfileAgrees},
 };
 
-constexpr const char* kFaultNames[] = {"Refused", "Garbled", "Failed", "Mistyped"};
-
 INSTANTIATE_TEST_SUITE_P(Endpoints, AccountFaults,
                          ::testing::Combine(::testing::ValuesIn(kEndpoints),
                                             ::testing::ValuesIn(Servers::Faults::kAll)),
                          [](const auto& test) {
                              return fmt::format("{}{}", std::get<Endpoint>(test.param).name,
-                                                kFaultNames[static_cast<int>(std::get<Fault>(test.param))]);
+                                                NameOf(std::get<Fault>(test.param)));
                          });
 
 }  // namespace

@@ -187,14 +187,11 @@ const Fetch kFetches[] = {
     {"getDetail", "AfterAMatch", &BackgroundFetches::AfterAMatch, &BackgroundFetches::AccountAgain},
 };
 
-constexpr const char* kFaultNames[] = {"Refused", "Garbled", "Failed", "Mistyped"};
-
 INSTANTIATE_TEST_SUITE_P(Fetches, BackgroundFetches,
                          ::testing::Combine(::testing::ValuesIn(kFetches), ::testing::ValuesIn(Servers::Faults::kAll)),
                          [](const auto& test) {
                              const Fetch& fetch = std::get<Fetch>(test.param);
-                             return fmt::format("{}{}{}", fetch.name, fetch.when,
-                                                kFaultNames[static_cast<int>(std::get<Fault>(test.param))]);
+                             return fmt::format("{}{}{}", fetch.name, fetch.when, NameOf(std::get<Fault>(test.param)));
                          });
 
 }  // namespace

@@ -96,16 +96,22 @@ TEST_F(Chat, MutingKeepsMessagesButShowsNone) {
     EXPECT_EQ(Lines(), 1U);
 }
 
-TEST_F(Chat, OnlyATextThatPassesTheCheckIsSent) {
+/// The check of a text refused, failed, garbled or mistyped.
+class ChatCheckFaults : public Chat, public ::testing::WithParamInterface<Servers::Fault> {};
+
+TEST_P(ChatCheckFaults, SendOnlyATextThatPassesTheCheck) {
     GoToTheTeamRoom();
     ChatHub::Instance->SendChat("\t\n　");
-    servers.RefuseNext("secCheck");
+    servers.SpoilNext("secCheck", GetParam());
     Tap("Chat/Open");
     Type("Chat/Input/Field", "你好", true);
     AwaitText("Toptip", "敏感词");
     EXPECT_EQ(servers.RequestCount("secCheck"), 1);
     EXPECT_EQ(Received(), 0U);
 }
+
+INSTANTIATE_TEST_SUITE_P(Replies, ChatCheckFaults, ::testing::ValuesIn(Servers::Faults::kAll),
+                         [](const auto& test) { return Servers::NameOf(test.param); });
 
 TEST_F(Chat, ARecruitmentPostBringsABotAndHasACooldown) {
     servers.Options().sociableBots = true;

@@ -77,17 +77,23 @@ TEST_F(StartUp, ADoubleTapLogsInOnce) {
     EXPECT_EQ(Time::TargetFrameRate(), 30);
 }
 
-TEST_F(StartUp, AFailedLoginSaysSoAndCanBeTriedAgain) {
-    servers.RefuseNext("login1");
+/// The account login refused, failed, garbled or mistyped.
+class LoginFaults : public StartUp, public ::testing::WithParamInterface<Servers::Fault> {};
+
+TEST_P(LoginFaults, SayThatTheLoginFailedAndLetItBeTriedAgain) {
+    servers.SpoilNext("login1", GetParam());
     AwaitShown(kLoginButton);
     Tap(kLoginButton);
     AwaitShown(kFailure);
     Wait(0.5);
-    Shot("login_failed");
+    if (GetParam() == Servers::Fault::Refuse) Shot("login_failed");
     servers.Options().veterans = true;
     Tap(kLoginButton);
     Await([] { return Scenes::CurrentName() == "HomeScene"; });
 }
+
+INSTANTIATE_TEST_SUITE_P(Replies, LoginFaults, ::testing::ValuesIn(Servers::Faults::kAll),
+                         [](const auto& test) { return Servers::NameOf(test.param); });
 
 TEST_F(StartUp, ANewcomerJoinsTheLobbyWithoutTheHomeUi) {
     LogIn(Player::Newcomer);
