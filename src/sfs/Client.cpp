@@ -54,7 +54,9 @@ void Client::Disconnect() {
 }
 
 void Client::Login(const std::string& userName, const std::string& password, const std::string& zone) {
-    Send({MessageId::Login, {{"zn", zone}, {"un", userName}, {"pw", PasswordDigest(_token, password)}}});
+    if (!IsConnected()) return;
+    _loginDeadline = _clock() + kLoginTimeout;
+    Write({MessageId::Login, {{"zn", zone}, {"un", userName}, {"pw", PasswordDigest(_token, password)}}});
 }
 
 void Client::JoinRoom(const std::string& name, const std::string& password) {
@@ -83,7 +85,12 @@ void Client::Write(const Message& message) {
 }
 
 void Client::Poll() {
-    if (_socket) _reader.Feed(_socket->Receive());
+    if (!_socket) return;
+    const Bytes received = _socket->Receive();
+    if (received.empty()) return;
+    _lastByteAt = _clock();
+    if (!_reader.HasUnread()) _unreadSince = _lastByteAt;
+    _reader.Feed(received);
 }
 
 std::optional<Event> Client::NextEvent() {
@@ -91,6 +98,8 @@ std::optional<Event> Client::NextEvent() {
         while (_socket) {
             const auto message = _reader.Next();
             if (!message) break;
+            // What is left came no earlier than this, and no later than the last bytes.
+            _unreadSince = _lastByteAt;
             if (auto event = Handle(*message)) return event;
         }
     } catch (const Error& error) {
@@ -98,10 +107,20 @@ std::optional<Event> Client::NextEvent() {
     }
     if (_socket && _socket->CurrentState() == Socket::State::Closed) {
         End(DisconnectReason::Unknown, IsConnected() ? "" : "the server cannot be reached");
-    } else if (_phase == Phase::Handshaking && _clock() >= _handshakeDeadline) {
-        End(DisconnectReason::Unknown, "the server does not answer");
+    } else if (const char* overdue = _socket ? Overdue() : nullptr) {
+        End(DisconnectReason::Unknown, overdue);
     }
     return std::exchange(_lastEvent, std::nullopt);
+}
+
+const char* Client::Overdue() {
+    const auto now = _clock();
+    if (_phase == Phase::Handshaking) return now >= _handshakeDeadline ? "the server does not answer" : nullptr;
+    if (_loginDeadline && now >= *_loginDeadline) return "the server does not answer the login";
+    if (!_silenceLimit) return nullptr;
+    // Every whole frame has been taken, so what is left is the start of one.
+    if (_reader.HasUnread() && now - _unreadSince >= *_silenceLimit) return "a frame has not been finished in time";
+    return now - _lastByteAt >= *_silenceLimit ? "the server has sent nothing for too long" : nullptr;
 }
 
 void Client::End(DisconnectReason reason, const std::string& detail) {
@@ -161,6 +180,7 @@ Event Client::OnHandshake(const Object& params) {
 }
 
 Event Client::OnLogin(const Object& params) {
+    _loginDeadline.reset();
     if (params.Contains("ec")) return ReadRefusal<LoginErrorEvent>(params);
     _ownId = params.Get<int>("id");
     AddUser({.id = *_ownId, .name = params.Get<std::string>("un")});

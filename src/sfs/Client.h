@@ -21,8 +21,15 @@ public:
     using Clock = std::function<std::chrono::milliseconds()>;
 
     static constexpr std::chrono::seconds kHandshakeTimeout{10};
+    /// A zone login unanswered this long loses the connection. The server answers it from what it holds, as it does
+    /// the handshake, before any heartbeat could show that it is alive.
+    static constexpr std::chrono::seconds kLoginTimeout = kHandshakeTimeout;
 
-    explicit Client(Clock clock) : _clock(std::move(clock)) {}
+    /// With a `silenceLimit`, an established connection counts as lost, with the unknown reason, once no byte at all
+    /// has arrived for that long or a frame has been begun and not finished in that time. The owner then keeps a reply
+    /// always awaited, as a heartbeat does, and chooses a limit that a live server, however slow, never reaches.
+    explicit Client(Clock clock, std::optional<std::chrono::milliseconds> silenceLimit = std::nullopt)
+        : _clock(std::move(clock)), _silenceLimit(silenceLimit) {}
 
     /// Starts the client's one connection; the outcome is a `ConnectionEvent`.
     void Connect(const std::string& host, int port);
@@ -59,6 +66,8 @@ private:
 
     void Write(const Message& message);
     void End(DisconnectReason reason, const std::string& detail);
+    /// What the client has waited for too long, if anything.
+    const char* Overdue();
     UserPtr FindUser(std::optional<int> id) const;
     void AddUser(User user);
 
@@ -73,11 +82,16 @@ private:
     bool IsAboutOurRoom(const Object& params) const;
 
     Clock _clock;
+    std::optional<std::chrono::milliseconds> _silenceLimit;
     Phase _phase = Phase::Idle;
     std::optional<Socket> _socket;
     FrameReader _reader;
     std::optional<Event> _lastEvent;
     std::chrono::milliseconds _handshakeDeadline{};
+    std::optional<std::chrono::milliseconds> _loginDeadline;
+    std::chrono::milliseconds _lastByteAt{};
+    /// When the oldest bytes that the reader holds arrived, or a little later: never earlier.
+    std::chrono::milliseconds _unreadSince{};
 
     std::string _token;
     std::size_t _compressAbove = kMaxPayloadBytes;

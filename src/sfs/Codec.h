@@ -33,6 +33,8 @@ public:
     void Feed(ByteSpan bytes);
     /// The next complete message, if any. Throws on a protocol error, after which the stream is unusable.
     std::optional<Message> Next();
+    /// Whether bytes fed are still unread: once `Next` has returned none, the start of a frame yet to come.
+    bool HasUnread() const { return _consumed < _buffer.size(); }
 
 private:
     Bytes _buffer;

@@ -130,6 +130,20 @@ TEST_F(GameServer, ARefusedLoginClosesTheConnection) {
     EXPECT_TRUE(WaitUntil([] { return !SfsMgr::Instance().IsConnected(); }));
 }
 
+TEST_F(GameServer, ASlowServerIsKeptAndASilentOneLost) {
+    const auto lost = [] { return !SfsMgr::Instance().IsConnected(); };
+    EnterLobby();
+    const Sfs::Object heartbeat = AwaitRequest();
+    Wait(25);
+    Answer(heartbeat, 0);
+    ASSERT_TRUE(WaitUntil([] { return SocketMgr::Instance().DelayMs > 0; }));
+
+    EXPECT_FALSE(WaitUntil(lost, 44));
+    EXPECT_TRUE(WaitUntil(lost, 2));
+    EXPECT_TRUE(ContextMgr::Instance().ViewInOpenedList(UiType::UIConfirmView) ||
+                ContextMgr::Instance().ViewIsLoading(UiType::UIConfirmView));
+}
+
 TEST_F(GameServer, TheHeartbeatStartsAfterFifteenSecondsAndMeasuresItsReply) {
     EnterLobby();
     const double loggedInAt = clock.seconds;

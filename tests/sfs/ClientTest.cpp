@@ -7,6 +7,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr std::chrono::milliseconds kSilenceLimit = 45s;
+
 /// A client, and the server's end of its connection played by hand.
 class ClientTest : public testing::Test {
 protected:
@@ -32,6 +34,17 @@ protected:
 
     void Reply(MessageId id, const Object& params) { peer->Send(EncodeFrame({id, params})); }
 
+    /// What the client makes of the time that has passed, with nothing more on its way from the server.
+    std::optional<Event> After(std::chrono::milliseconds time) {
+        now += time;
+        client.Poll();
+        return client.NextEvent();
+    }
+
+    bool IsLost(const std::optional<Event>& event) {
+        return event && std::get<ConnectionLostEvent>(*event).reason == DisconnectReason::Unknown;
+    }
+
     void Connect(const std::string& host = "127.0.0.1") {
         client.Connect(host, listener.Port());
         ASSERT_EQ(AwaitRequest().params.Get<std::string>("api"), "1.7.15");
@@ -53,7 +66,7 @@ protected:
     Listener listener{0};
     std::optional<Socket> peer;
     FrameReader requests;
-    Client client{[this] { return now; }};
+    Client client{[this] { return now; }, kSilenceLimit};
 };
 
 TEST_F(ClientTest, ResolvesANameAndLogsInWithTheSaltedDigest) {
@@ -78,6 +91,40 @@ TEST_F(ClientTest, AnAttemptFailsWhenRefusedOrUnanswered) {
     std::optional<Event> event;
     while (!(event = refused.NextEvent())) refused.Poll();
     EXPECT_FALSE(std::get<ConnectionEvent>(*event).success);
+}
+
+TEST_F(ClientTest, AnUnansweredLoginLosesTheConnection) {
+    Connect();
+    client.Login("me", "", "Zone");
+    AwaitRequest();
+    EXPECT_FALSE(After(Client::kLoginTimeout - 1ms));
+    EXPECT_TRUE(IsLost(After(1ms)));
+}
+
+TEST_F(ClientTest, AServerThatSendsNothingIsLostAtTheLimit) {
+    EnterRoom();
+    EXPECT_FALSE(After(kSilenceLimit - 1ms));
+    Reply(MessageId::Extension, {{"c", "slow"}});
+    Await<ExtensionResponseEvent>();
+
+    EXPECT_FALSE(After(kSilenceLimit - 1ms));
+    EXPECT_TRUE(IsLost(After(1ms)));
+    EXPECT_FALSE(client.IsConnected());
+}
+
+TEST_F(ClientTest, AFrameThatNeverEndsIsLostAtTheLimitThoughBytesKeepComing) {
+    EnterRoom();
+    // Sent together, so that the frame begins when the reply is read.
+    Bytes bytes = EncodeFrame({MessageId::Extension, {{"c", "before"}}});
+    const Bytes endless{0x80, 0xff, 0xff, 0x12};
+    bytes.insert(bytes.end(), endless.begin(), endless.end());
+    peer->Send(bytes);
+    Await<ExtensionResponseEvent>();
+
+    EXPECT_FALSE(After(kSilenceLimit / 2));
+    peer->Send(Bytes{0x00, 0x00});
+    EXPECT_FALSE(After(kSilenceLimit / 2 - 1ms));
+    EXPECT_TRUE(IsLost(After(1ms)));
 }
 
 TEST_F(ClientTest, EachUpdateKeepsTheRoomAsItThenWas) {

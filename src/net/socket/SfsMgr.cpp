@@ -13,6 +13,7 @@
 #include "net/records/Wire.h"
 #include "net/socket/Protocol.h"
 #include "net/socket/SfsEvents.h"
+#include "net/socket/SocketMgr.h"
 #include "sfs/Client.h"
 #include "ui/dialogs/UIConfirmExitContext.h"
 #include "ui/screens/ContextMgr.h"
@@ -53,10 +54,12 @@ Sfs::RoomPtr SfsMgr::LastJoinedRoom() const {
 
 void SfsMgr::CreateClient(const ServerConf& conf) {
     Host::SetRunInBackground(true);
-    // Game time, so that a spell without frames does not count against the handshake.
-    _sfs = std::make_shared<Sfs::Client>([] {
+    // Game time, so that a spell without frames counts against neither the handshake nor the server's silence.
+    const auto gameTime = [] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(Time::Now()));
-    });
+    };
+    // Every client is logged in by `SocketMgr`, whose heartbeat keeps a reply awaited.
+    _sfs = std::make_shared<Sfs::Client>(gameTime, SocketMgr::kSilenceLimit);
     _sfs->Connect(conf.Host, conf.SocketPort);
 }
 

@@ -36,7 +36,8 @@ public:
     /// Null outside a room.
     Sfs::RoomPtr LastJoinedRoom() const;
 
-    /// Replaces the client with a new one; the outcome is "ConnectSuccess" or "ConnectFailed".
+    /// Replaces the client with a new one; the outcome is "ConnectSuccess" or "ConnectFailed". A server that stays
+    /// quiet for `SocketMgr::kSilenceLimit` loses it, as if it had closed.
     void CreateClient(const ServerConf& conf);
     /// The outcome is "LoginSuccess" or "LoginFailed".
     void Login(const LoginMgr& loginMgr, const std::string& zoneName, const std::string& userPassword);

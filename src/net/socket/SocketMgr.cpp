@@ -13,7 +13,6 @@ namespace Yoln {
 namespace {
 
 constexpr std::string_view kHeartbeat = "Heartbeat";
-constexpr double kHeartbeatSeconds = 15;
 
 }  // namespace
 
@@ -70,7 +69,7 @@ Routine SocketMgr::Heartbeat() {
         DelayMs = _rTime - _sTime;
     });
     while (true) {
-        co_await Seconds(kHeartbeatSeconds);
+        co_await Seconds(std::chrono::duration<double>(kHeartbeatPeriod).count());
         _sTime = TimeHelper::Timestamp();
         if (SfsMgr& sfs = SfsMgr::Instance(); sfs.IsConnected()) {
             sfs.SendExtensionRequest(Protocol::Cmd_Heartbeat, {{"msg", "ping"}}, onReply);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,6 +14,12 @@ namespace Yoln {
 /// Brings the player onto one game server, and keeps the heartbeat going while they are there.
 class SocketMgr final : public MonoSingleton<SocketMgr> {
 public:
+    /// Game time between heartbeats, each of which awaits a reply.
+    static constexpr std::chrono::seconds kHeartbeatPeriod{15};
+    /// How long a server may send nothing before its connection counts as lost. A live server answers a heartbeat
+    /// within a period, or two if it is slow, so it never stays quiet for three.
+    static constexpr std::chrono::seconds kSilenceLimit = 3 * kHeartbeatPeriod;
+
     /// Connects and logs in to the server's zone, then calls back. While a connection stands it does nothing and never
     /// calls back. No `conf` counts as a failed connection, which shows the dialog that leads home.
     void Login(const std::optional<ServerConf>& conf, std::function<void()> loginFinished);
