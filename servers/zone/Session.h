@@ -22,6 +22,8 @@ struct Session {
     Sfs::FrameReader reader;
     /// Frames that leave at the end of the zone's poll.
     std::vector<Sfs::Bytes> outbox;
+    /// Frames are dropped instead, as by a network that has stopped carrying them.
+    bool muted = false;
     /// Empty before the handshake.
     std::string token;
     /// None before the login. The user's name is the account's user id.

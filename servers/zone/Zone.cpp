@@ -31,7 +31,9 @@ Object RefusedData(const std::string& command, const Object& params, const std::
 }
 
 void SendOutbox(Session& session) {
-    for (const Sfs::Bytes& frame : std::exchange(session.outbox, {})) session.socket.Send(frame);
+    for (const Sfs::Bytes& frame : std::exchange(session.outbox, {})) {
+        if (!session.muted) session.socket.Send(frame);
+    }
 }
 
 bool IsClosed(const Session& session) {
@@ -85,6 +87,14 @@ void Zone::Cut(const std::string& userId, Sfs::DisconnectReason reason) {
         session->Send({MessageId::Disconnection, {{"dr", static_cast<std::uint8_t>(reason)}}});
     }
     End(*session);
+}
+
+void Zone::StallConnection(const std::string& userId, Stall how) {
+    Session* session = FindSession(userId);
+    if (!session) return;
+    if (how == Stall::Silence) session->muted = true;
+    // A long length just short of the largest that a frame may have.
+    if (how == Stall::EndlessFrame) session->outbox.push_back({0x88, 0x00, 0xff, 0xff, 0xff});
 }
 
 void Zone::Receive() {

@@ -17,11 +17,21 @@ class Zone {
 public:
     static constexpr const char* kName = "Yoln";
 
+    /// How a connection can stop carrying the server's words while it stands.
+    enum class Stall {
+        /// Nothing more arrives.
+        Silence,
+        /// A frame begins that announces more bytes than will ever come; what follows is swallowed by it.
+        EndlessFrame,
+    };
+
     int Port() const { return _listener.Port(); }
     /// The server's configuration, as the JSON text that clients are given.
     std::string Description() const;
     /// Closes a user's connection, telling them the reason when it is one that the wire can carry.
     void Cut(const std::string& userId, Sfs::DisconnectReason reason);
+    /// Spoils a user's connection for good. Their requests are still read and answered, so that their leaving is seen.
+    void StallConnection(const std::string& userId, Stall how);
 
 protected:
     /// `id` names the server in its description. Throws `std::system_error` when the port cannot be had.

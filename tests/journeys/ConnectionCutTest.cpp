@@ -1,11 +1,16 @@
 #include "battle/BattleSimulator.h"
 #include "engine/scene/Scenes.h"
+#include "net/socket/SocketMgr.h"
 #include "support/game/Journey.h"
 
 namespace Yoln::Testing {
 namespace {
 
 constexpr double kLongestPhaseSeconds = 90;
+/// A server that falls silent is given up within the limit of its silence, and the dialog opens soon after.
+constexpr double kNoticedWithinSeconds = std::chrono::duration<double>(SocketMgr::kSilenceLimit).count() + 5;
+
+using Stall = Servers::Zone::Stall;
 
 class ConnectionCut;
 
@@ -17,6 +22,8 @@ struct Phase {
     bool rejoins;
     /// Either button of the dialog leads home.
     const char* answer = "UIConfirmView/Confirm";
+    /// Instead of closing, the connection stays open and carries nothing that the client can read.
+    std::optional<Stall> stall;
 };
 
 void PrintTo(const Phase& phase, std::ostream* out) {
@@ -79,8 +86,12 @@ public:
 TEST_P(ConnectionCut, LeadsToAWorkingHomeAndBackIntoTheMatch) {
     GoHome();
     (this->*GetParam().reach)();
-    servers.Cut(userId);
-    AwaitShown("UIConfirmView/Confirm");
+    if (const auto stall = GetParam().stall) {
+        servers.Stall(userId, *stall);
+    } else {
+        servers.Cut(userId);
+    }
+    AwaitShown("UIConfirmView/Confirm", kNoticedWithinSeconds);
     EXPECT_THAT(TextOf("UIConfirmView"), ::testing::HasSubstr("与服务器的连接已断开"));
     Shot(fmt::format("cut-{}", GetParam().name));
     Tap(GetParam().answer);
@@ -97,16 +108,21 @@ TEST_P(ConnectionCut, LeadsToAWorkingHomeAndBackIntoTheMatch) {
     FindMatch();
 }
 
-INSTANTIATE_TEST_SUITE_P(Phases, ConnectionCut,
-                         ::testing::Values(Phase{"TeamRoom", &ConnectionCut::TeamRoom, false},
-                                           Phase{"Matching", &ConnectionCut::Matching, false, "UIConfirmView/Cancel"},
-                                           Phase{"HeroChoice", &ConnectionCut::HeroChoice, true},
-                                           Phase{"Vote", &ConnectionCut::Voting, true},
-                                           Phase{"Buying", &ConnectionCut::Buying, true},
-                                           Phase{"Fighting", &ConnectionCut::Fighting, true, "UIConfirmView/Cancel"},
-                                           Phase{"Equipment", &ConnectionCut::PickingEquipment, true},
-                                           Phase{"End", &ConnectionCut::Ending, false}),
-                         [](const auto& phase) { return std::string(phase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Phases, ConnectionCut,
+    ::testing::Values(Phase{"TeamRoom", &ConnectionCut::TeamRoom, false},
+                      Phase{"Matching", &ConnectionCut::Matching, false, "UIConfirmView/Cancel"},
+                      Phase{"HeroChoice", &ConnectionCut::HeroChoice, true},
+                      Phase{"Vote", &ConnectionCut::Voting, true}, Phase{"Buying", &ConnectionCut::Buying, true},
+                      Phase{"Fighting", &ConnectionCut::Fighting, true, "UIConfirmView/Cancel"},
+                      Phase{"Equipment", &ConnectionCut::PickingEquipment, true},
+                      Phase{"End", &ConnectionCut::Ending, false},
+                      Phase{"SilentTeamRoom", &ConnectionCut::TeamRoom, false, "UIConfirmView/Confirm", Stall::Silence},
+                      Phase{"SilentBuying", &ConnectionCut::Buying, true, "UIConfirmView/Cancel", Stall::Silence},
+                      Phase{"EndlessFrameInFight", &ConnectionCut::Fighting, true, "UIConfirmView/Confirm",
+                            Stall::EndlessFrame},
+                      Phase{"SilentEnd", &ConnectionCut::Ending, false, "UIConfirmView/Confirm", Stall::Silence}),
+    [](const auto& phase) { return std::string(phase.param.name); });
 
 }  // namespace
 }  // namespace Yoln::Testing

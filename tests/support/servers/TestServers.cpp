@@ -4,6 +4,7 @@
 
 #include "servers/accounts/NewAccounts.h"
 #include "servers/accounts/Progress.h"
+#include "servers/battle/BattleServer.h"
 #include "servers/lobby/LobbyServer.h"
 #include "servers/tables/Queries.h"
 
@@ -43,6 +44,11 @@ std::string TestServers::ApiBase() const {
 
 void TestServers::Cut(const std::string& userId, Sfs::DisconnectReason reason) {
     Running().Cut(userId, reason);
+}
+
+void TestServers::Stall(const std::string& userId, Zone::Stall how) {
+    Running().Lobby().StallConnection(userId, how);
+    Running().Battle().StallConnection(userId, how);
 }
 
 std::string TestServers::AddNewcomer(const std::string& openId) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "servers/LocalServers.h"
+#include "servers/zone/Zone.h"
 
 namespace Yoln::Servers {
 
@@ -45,6 +46,8 @@ public:
     void SpoilNext(const std::string& request, Fault fault) { _world.faults.Plan(request, fault); }
     int RequestCount(const std::string& request) const { return _world.faults.Count(request); }
     void Cut(const std::string& userId, Sfs::DisconnectReason reason = Sfs::DisconnectReason::Unknown);
+    /// Leaves the user's connection to whichever game server they are on open, but carrying nothing that can be read.
+    void Stall(const std::string& userId, Zone::Stall how = Zone::Stall::Silence);
 
     /// Makes the account that a device will log in to, so that it can be changed first. Returns its user id.
     std::string AddNewcomer(const std::string& openId);
