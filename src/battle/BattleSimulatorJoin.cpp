@@ -23,6 +23,14 @@ void ReportFailedJoin(std::string_view reason) {
     ToptipManager::AddAlert("房间已经不存在，提交 bug 反馈。");
 }
 
+/// A room that has not taken the player in is no use to them. From home they rejoin the match if the server holds a
+/// place for them in it, or find another.
+void LeaveUnadmitted() {
+    Log::Error("The battle room did not admit the player");
+    SocketMgr::Instance().Logout();
+    SfsMgr::ShowConnectionLost();
+}
+
 std::string_view QualityColour(int quality) {
     if (quality == Card::QUALITY_GOLD) return "FFC94A";
     return quality == Card::QUALITY_PURPLE ? "9274FF" : "3DA4FF";
@@ -122,7 +130,7 @@ void BattleSimulator::ListenToRoom() {
 }
 
 void BattleSimulator::OnUserCreated(const CreateUserReply& reply) {
-    if (!reply.success) return Log::Error("The battle room did not admit the player");
+    if (!reply.success) return LeaveUnadmitted();
     _genresValid.insert(_genresValid.end(), reply.genresValid.begin(), reply.genresValid.end());
     _genresInvalid.insert(_genresInvalid.end(), reply.genresInvalid.begin(), reply.genresInvalid.end());
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "net/socket/SfsMgr.h"
 #include "support/game/MatchTest.h"
+#include "ui/screens/ContextMgr.h"
 
 namespace Yoln::Testing {
 namespace {
@@ -43,6 +44,14 @@ TEST_F(RoomTest, AMalformedServerIsAFailedJoinThatKeepsThePresentConnection) {
     Match().JoinRoom("{", "Room");
     EXPECT_TRUE(Logged(Log::Level::Error, "Could not join"));
     EXPECT_TRUE(SfsMgr::Instance().IsConnected());
+}
+
+TEST_F(RoomTest, AnAdmissionThatCannotBeReadLeavesTheRoomWithTheDialog) {
+    players[1] = Player(1, {{"0", Array()}});
+    EXPECT_THROW(Join(), std::runtime_error);
+    EXPECT_FALSE(SfsMgr::Instance().IsConnected());
+    EXPECT_TRUE(ContextMgr::Instance().ViewInOpenedList(UiType::UIConfirmView) ||
+                ContextMgr::Instance().ViewIsLoading(UiType::UIConfirmView));
 }
 
 TEST_F(RoomTest, PlayersArriveOnceAndStrangersInPushesChangeNothing) {

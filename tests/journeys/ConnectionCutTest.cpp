@@ -124,5 +124,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Phase{"SilentEnd", &ConnectionCut::Ending, false, "UIConfirmView/Confirm", Stall::Silence}),
     [](const auto& phase) { return std::string(phase.param.name); });
 
+class RefusedEntry : public Journey, public ::testing::WithParamInterface<Servers::Fault> {
+public:
+    RefusedEntry() { servers.Options().sociableBots = false; }
+};
+
+TEST_P(RefusedEntry, ToTheBattleRoomLeadsToAWorkingHomeAndBackIntoTheMatch) {
+    GoHome();
+    EnterTeamRoom();
+    servers.SpoilNext("Cmd_CreateUser", GetParam());
+    Tap("UIHomeBattleView/StartMatch");
+    AwaitShown("UIConfirmView/Confirm", kLongestPhaseSeconds);
+    EXPECT_THAT(TextOf("UIConfirmView"), ::testing::HasSubstr("与服务器的连接已断开"));
+    Tap("UIConfirmView/Confirm");
+
+    Await([] { return Scenes::CurrentName() == "HomeScene"; });
+    TapThroughToHome();
+    Await(ConnectionCut::InMatch, kLongestPhaseSeconds);
+    // Back before the heroes were chosen, the player is given one, and buys in the first turn.
+    Await([&] { return ConnectionCut::Match().QueryHeroByUserId(userId) != nullptr; }, kLongestPhaseSeconds);
+    AwaitShown("ReadyPlace/Ready", kLongestPhaseSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, RefusedEntry, ::testing::Values(Servers::Fault::Refuse, Servers::Fault::Garble),
+                         [](const auto& fault) { return std::string(Servers::NameOf(fault.param)); });
+
 }  // namespace
 }  // namespace Yoln::Testing
