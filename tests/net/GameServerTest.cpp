@@ -112,6 +112,15 @@ TEST_F(GameServer, PlayersCanForgeNeitherPushesNorSenders) {
     EXPECT_EQ(chat->Get<std::string>("sender_id"), "stranger");
 }
 
+TEST_F(GameServer, ARequestThatOtherReadersWouldMisreadIsNotSent) {
+    EnterLobby();
+    const Sfs::Object misread{{std::string(Sfs::kMaxKeyBytes + 1, 'k'), 1}};
+    SfsMgr::Instance().SendRoomRequest("Cmd_Misread", misread, [](const Data&) { ADD_FAILURE() << "answered"; });
+    SfsMgr::Instance().SendRoomRequest("Cmd_Next", {});
+    EXPECT_EQ(AwaitRequest().Get<std::string>("c"), "Cmd_Next");
+    EXPECT_TRUE(Logged(Engine::Log::Level::Error, "\"Cmd_Misread\" was not sent: a key is longer than 255 bytes."));
+}
+
 TEST_F(GameServer, AnAttemptThatTheClientAbandonsShowsNoDialog) {
     NetworkConfig::SetInstance({.LobbyConf = {{"1", "127.0.0.1", listener.Port(), 0, "Zone"}}});
     SocketMgr::Instance().LoginToLobby([] { ADD_FAILURE() << "an abandoned attempt logged in"; });
