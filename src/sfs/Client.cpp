@@ -176,8 +176,7 @@ Event Client::OnJoinRoom(const Object& params) {
 }
 
 Event Client::OnChat(const Object& params) const {
-    MessageEvent event{.kind = static_cast<ChatKind>(params.Get<std::uint8_t>("t")),
-                       .message = params.Get<std::string>("m")};
+    MessageEvent event{.kind = static_cast<ChatKind>(params.Get<std::uint8_t>("t")), .message = params.GetOr("m", "")};
     if (const Value* data = params.FindValue("p"); data && data->If<Object>()) event.data = data->As<Object>();
     if (const int* senderId = params.Find<int>("u")) event.sender = FindUser(*senderId);
     if (const auto* sender = params.Find<Array>("sd"); sender && !event.sender) {

@@ -108,6 +108,20 @@ TEST_F(ClientTest, AMessageCarriesItsSenderWhileTheyAreInTheRoom) {
     EXPECT_EQ(Await<MessageEvent>().sender, nullptr);
 }
 
+TEST_F(ClientTest, ReadsMessagesOfEveryKind) {
+    EnterRoom();
+    const Object data{{"x", 1}};
+    Reply(MessageId::Chat, {{"t", std::uint8_t{4}}, {"r", 5}, {"u", 2}, {"p", data}});
+    Reply(MessageId::Chat, {{"t", std::uint8_t{2}}, {"u", 2}, {"m", "Be kind"}, {"p", Object()}});
+
+    const auto object = Await<MessageEvent>();
+    EXPECT_EQ(object.kind, ChatKind::Object);
+    EXPECT_EQ(object.message, "");
+    EXPECT_EQ(object.data, data);
+    EXPECT_EQ(Await<MessageEvent>().kind, ChatKind::Moderator);
+    EXPECT_TRUE(client.IsConnected());
+}
+
 TEST_F(ClientTest, DisconnectingIsImmediateButFlushesWhatWasSent) {
     EnterRoom();
     Reply(MessageId::Extension, {{"c", "unread"}});

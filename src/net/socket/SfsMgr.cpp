@@ -199,7 +199,8 @@ void SfsMgr::Handle(const Sfs::ExtensionResponseEvent& event) {
 }
 
 void SfsMgr::Handle(const Sfs::MessageEvent& event) {
-    if (event.kind == Sfs::ChatKind::Admin) return;
+    // Only private and public messages carry the game's pushes; it has no use for the other kinds.
+    if (event.kind != Sfs::ChatKind::Private && event.kind != Sfs::ChatKind::Public) return;
     std::optional<Sfs::Object> data = event.data;
     if (const Sfs::UserPtr sender = event.sender; sender && !sender->name.starts_with(NPC_NAME_PREFIX)) {
         const bool isChat = event.message == Protocol::PublicChat || event.message == Protocol::WorldChat;
