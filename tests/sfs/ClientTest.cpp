@@ -65,6 +65,21 @@ TEST_F(ClientTest, ResolvesANameAndLogsInWithTheSaltedDigest) {
     EXPECT_EQ(Await<LoginErrorEvent>().code, Refusal::BadPassword);
 }
 
+TEST_F(ClientTest, ReadsRefusalsByTheProtocolsNumbers) {
+    Connect();
+    const std::map<std::int16_t, std::pair<Refusal, std::string>> refusals{
+        {1, {Refusal::UnknownZone, "Requested Zone Nowhere does not exist"}},
+        {2, {Refusal::UnknownUserName, "User name Nowhere is not recognized"}},
+        {3, {Refusal::BadPassword, "Wrong password: Nowhere"}},
+    };
+    for (const auto& [number, expected] : refusals) {
+        Reply(MessageId::Login, {{"ec", number}, {"ep", std::vector<std::string>{"Nowhere"}}});
+        const auto refusal = Await<LoginErrorEvent>();
+        EXPECT_EQ(refusal.code, expected.first) << number;
+        EXPECT_EQ(refusal.errorMessage, expected.second) << number;
+    }
+}
+
 TEST_F(ClientTest, AnAttemptFailsWhenRefusedOrUnanswered) {
     client.Connect("127.0.0.1", listener.Port());
     AwaitRequest();
