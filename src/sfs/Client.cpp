@@ -10,23 +10,30 @@ constexpr const char* kClientDescription = "Yoln";
 /// A room counts its users in a short.
 constexpr std::size_t kMaxUsers = 1 << 15;
 
-std::string Describe(Refusal code) {
+/// What a refusal means. The protocol's own texts put the details where "{0}" stands; ours are followed by them.
+std::string Describe(Refusal code, const std::vector<std::string>& details) {
+    const auto standard = [&](std::string_view text) {
+        return fmt::format(fmt::runtime(text), fmt::join(details, ", "));
+    };
+    const auto ours = [&](std::string_view text) {
+        return details.empty() ? std::string(text) : fmt::format("{}: {}", text, fmt::join(details, ", "));
+    };
     switch (code) {
-        case Refusal::UnknownZone: return "Unknown zone";
-        case Refusal::BadPassword: return "Wrong password";
-        case Refusal::AlreadyLoggedIn: return "Already logged in";
-        case Refusal::RoomFull: return "The room is full";
-        case Refusal::WrongRoomPassword: return "Wrong room password";
-        case Refusal::NoSuchRoom: return "No such room";
+        case Refusal::UnknownZone: return standard("Requested Zone {0} does not exist");
+        case Refusal::UnknownUserName: return standard("User name {0} is not recognized");
+        case Refusal::BadPassword: return ours("Wrong password");
+        case Refusal::AlreadyLoggedIn: return ours("Already logged in");
+        case Refusal::RoomFull: return ours("The room is full");
+        case Refusal::WrongRoomPassword: return ours("Wrong room password");
+        case Refusal::NoSuchRoom: return ours("No such room");
     }
-    return fmt::format("Error {}", static_cast<int>(code));
+    return ours(fmt::format("Error {}", static_cast<int>(code)));
 }
 
 template <class ErrorEvent>
 ErrorEvent ReadRefusal(const Object& params) {
     const auto code = static_cast<Refusal>(params.Get<std::int16_t>("ec"));
-    const auto details = params.GetOr("ep", std::vector<std::string>{});
-    return {code, details.empty() ? Describe(code) : fmt::format("{}: {}", Describe(code), fmt::join(details, ", "))};
+    return {code, Describe(code, params.GetOr("ep", std::vector<std::string>{}))};
 }
 
 DisconnectReason ReadReason(const Object& params) {
@@ -196,8 +203,7 @@ Event Client::OnJoinRoom(const Object& params) {
 }
 
 Event Client::OnChat(const Object& params) const {
-    MessageEvent event{.kind = static_cast<ChatKind>(params.Get<std::uint8_t>("t")),
-                       .message = params.Get<std::string>("m")};
+    MessageEvent event{.kind = static_cast<ChatKind>(params.Get<std::uint8_t>("t")), .message = params.GetOr("m", "")};
     if (const Value* data = params.FindValue("p"); data && data->If<Object>()) event.data = data->As<Object>();
     if (const int* senderId = params.Find<int>("u")) event.sender = FindUser(*senderId);
     if (const auto* sender = params.Find<Array>("sd"); sender && !event.sender) {

@@ -18,16 +18,19 @@ constexpr std::uint8_t kCompressedFlag = 0x20;
 constexpr std::uint8_t kLongLengthFlag = 0x08;
 constexpr std::uint8_t kSystemController = 0;
 constexpr std::uint8_t kExtensionController = 1;
-constexpr std::size_t kMaxShortCount = std::numeric_limits<std::uint16_t>::max();
+constexpr std::size_t kMaxShortLength = std::numeric_limits<std::uint16_t>::max();
 
 static_assert(std::endian::native == std::endian::little, "numbers are reversed on their way to and from the wire");
 
 template <class T>
 concept Number = std::is_arithmetic_v<T>;
 
-/// Byte arrays alone carry a four-byte count.
+/// Byte arrays alone carry a four-byte count. Counts are written within the signed range and read as unsigned.
 template <class Element>
-using CountOf = std::conditional_t<std::same_as<Element, std::uint8_t>, std::uint32_t, std::uint16_t>;
+using CountOf = std::conditional_t<std::same_as<Element, std::uint8_t>, std::int32_t, std::int16_t>;
+template <class Element>
+using ReadCountOf = std::make_unsigned_t<CountOf<Element>>;
+static_assert(kMaxElements == std::numeric_limits<CountOf<int>>::max() && kMaxTextBytes == kMaxElements);
 
 class Writer {
 public:
@@ -41,15 +44,14 @@ public:
         for (std::size_t i = raw.size(); i-- > 0;) bytes.push_back(raw[i]);
     }
 
-    template <class Count = std::uint16_t>
+    // A text of its own that is too long goes as long text, but one in a text array cannot.
     void Write(const std::string& text) {
-        WriteCount<Count>(text.size());
-        bytes.insert(bytes.end(), text.begin(), text.end());
+        WriteText<std::int16_t>(text, "a text in a text array is 32768 bytes or longer");
     }
 
     template <class T>
     void Write(const std::vector<T>& elements) {
-        WriteCount<CountOf<T>>(elements.size());
+        WriteCount<CountOf<T>>(elements.size(), "a packed array has too many elements");
         for (const T& element : elements) Write(element);
     }
 
@@ -57,14 +59,15 @@ public:
     void Write(const Object& object) { WriteNested(object); }
 
     void Write(const Member& member) {
+        if (member.key.size() > kMaxKeyBytes) throw Error("a key is longer than 255 bytes");
         Write(member.key);
         Write(member.value);
     }
 
     void Write(const Value& value) {
-        if (const auto* text = value.If<std::string>(); text && text->size() > kMaxShortCount) {
+        if (const auto* text = value.If<std::string>(); text && text->size() > kMaxTextBytes) {
             Write(kLongTextType);
-            return Write<std::uint32_t>(*text);
+            return WriteText<std::int32_t>(*text, "a text is too long for the wire");
         }
         Write(static_cast<std::uint8_t>(value.Data().index()));
         std::visit([this](const auto& data) { Write(data); }, value.Data());
@@ -72,14 +75,20 @@ public:
 
 private:
     template <class Count>
-    void WriteCount(std::size_t count) {
-        if (count > std::numeric_limits<Count>::max()) throw Error("a value is too long for the wire");
+    void WriteText(const std::string& text, const char* tooLong) {
+        WriteCount<Count>(text.size(), tooLong);
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+
+    template <class Count>
+    void WriteCount(std::size_t count, const char* tooMany) {
+        if (count > static_cast<std::size_t>(std::numeric_limits<Count>::max())) throw Error(tooMany);
         Write(static_cast<Count>(count));
     }
 
     void WriteNested(const auto& container) {
         if (++_depth > kMaxDepth) throw Error("values are nested too deeply");
-        WriteCount<std::uint16_t>(container.size());
+        WriteCount<std::int16_t>(container.size(), "an array or object has too many elements");
         for (const auto& element : container) Write(element);
         --_depth;
     }
@@ -119,7 +128,7 @@ private:
 
     template <class T>
     std::vector<T> Read(std::type_identity<std::vector<T>>) {
-        const std::size_t count = Read<CountOf<T>>();
+        const std::size_t count = Read<ReadCountOf<T>>();
         if (count * (Number<T> ? sizeof(T) : 1) > _rest.size()) throw Error("a count exceeds the rest of its frame");
         if (!Number<T> && (_values += count) > kMaxValues) throw Error("a frame holds too many values");
         std::vector<T> elements;
@@ -218,7 +227,7 @@ Bytes EncodeFrame(const Message& message, std::size_t compressAbove) {
         flags |= kCompressedFlag;
     }
     Writer frame;
-    if (payload.size() > kMaxShortCount) {
+    if (payload.size() > kMaxShortLength) {
         frame.Write<std::uint8_t>(flags | kLongLengthFlag);
         frame.Write(static_cast<std::uint32_t>(payload.size()));
     } else {

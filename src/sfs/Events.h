@@ -53,9 +53,10 @@ struct ExtensionResponseEvent {
     Object params;
 };
 
-/// A public, private or administrator's message.
+/// A message of any kind.
 struct MessageEvent {
     ChatKind kind = ChatKind::Public;
+    /// Empty when the message has none, as an object message has not.
     std::string message;
     /// None when the message carries no object.
     std::optional<Object> data;

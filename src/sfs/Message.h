@@ -25,12 +25,14 @@ enum class MessageId : std::int16_t {
     Disconnection = 1005,
 };
 
-/// The "t" of a `Chat` message.
-enum class ChatKind : std::uint8_t { Public = 0, Private = 1, Admin = 3 };
+/// The "t" of a `Chat` message. An `Object` message carries "p" and no "m". A peer may send kinds not named here, which
+/// are read like the others.
+enum class ChatKind : std::uint8_t { Public = 0, Private = 1, Moderator = 2, Admin = 3, Object = 4 };
 
-/// The "ec" of a refused request.
+/// The "ec" of a refused request, in the protocol's own numbering.
 enum class Refusal : std::int16_t {
-    UnknownZone = 2,
+    UnknownZone = 1,
+    UnknownUserName = 2,
     BadPassword = 3,
     AlreadyLoggedIn = 6,
     RoomFull = 20,

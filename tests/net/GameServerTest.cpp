@@ -112,6 +112,34 @@ TEST_F(GameServer, PlayersCanForgeNeitherPushesNorSenders) {
     EXPECT_EQ(chat->Get<std::string>("sender_id"), "stranger");
 }
 
+TEST_F(GameServer, OnlyPrivateAndPublicMessagesArePushed) {
+    EnterLobby();
+    std::vector<std::string> rooms;
+    Listen(SfsEvents::Matched, Node::Create("Listener"),
+           [&](const BattleRoomTicket& ticket) { rooms.push_back(ticket.roomName); });
+    const auto push = [&](std::uint8_t kind, const char* room) {
+        Send(MessageId::Chat,
+             {{"t", kind}, {"u", kAdministrator}, {"m", "Matched"}, {"p", Sfs::Object{{"roomName", room}}}});
+    };
+    Send(MessageId::Chat, {{"t", std::uint8_t{4}}, {"u", kAdministrator}, {"p", Sfs::Object{{"roomName", "object"}}}});
+    push(2, "moderator");
+    push(3, "administrator");
+    push(9, "unknown");
+    push(1, "private");
+    ASSERT_TRUE(WaitUntil([&] { return !rooms.empty(); }));
+    EXPECT_THAT(rooms, testing::ElementsAre("private"));
+    EXPECT_TRUE(SfsMgr::Instance().IsConnected());
+}
+
+TEST_F(GameServer, ARequestThatOtherReadersWouldMisreadIsNotSent) {
+    EnterLobby();
+    const Sfs::Object misread{{std::string(Sfs::kMaxKeyBytes + 1, 'k'), 1}};
+    SfsMgr::Instance().SendRoomRequest("Cmd_Misread", misread, [](const Data&) { ADD_FAILURE() << "answered"; });
+    SfsMgr::Instance().SendRoomRequest("Cmd_Next", {});
+    EXPECT_EQ(AwaitRequest().Get<std::string>("c"), "Cmd_Next");
+    EXPECT_TRUE(Logged(Engine::Log::Level::Error, "\"Cmd_Misread\" was not sent: a key is longer than 255 bytes."));
+}
+
 TEST_F(GameServer, AnAttemptThatTheClientAbandonsShowsNoDialog) {
     NetworkConfig::SetInstance({.LobbyConf = {{"1", "127.0.0.1", listener.Port(), 0, "Zone"}}});
     SocketMgr::Instance().LoginToLobby([] { ADD_FAILURE() << "an abandoned attempt logged in"; });

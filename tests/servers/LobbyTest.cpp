@@ -28,7 +28,8 @@ TEST_F(LobbyTest, ChecksZoneNameAndPasswords) {
         peer.client.Login(name, secret, zone);
         return Await<Sfs::LoginErrorEvent>(peer).code;
     };
-    EXPECT_EQ(refusal(me, password, "Elsewhere"), Sfs::Refusal::UnknownZone);
+    // The number itself, which other clients read.
+    EXPECT_EQ(refusal(me, password, "Elsewhere"), Sfs::Refusal{1});
     EXPECT_EQ(refusal(me, "guess", Zone::kName), Sfs::Refusal::BadPassword);
     EXPECT_EQ(refusal("Administrator_1", password, Zone::kName), Sfs::Refusal::BadPassword);
 

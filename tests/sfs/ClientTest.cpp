@@ -78,6 +78,21 @@ TEST_F(ClientTest, ResolvesANameAndLogsInWithTheSaltedDigest) {
     EXPECT_EQ(Await<LoginErrorEvent>().code, Refusal::BadPassword);
 }
 
+TEST_F(ClientTest, ReadsRefusalsByTheProtocolsNumbers) {
+    Connect();
+    const std::map<std::int16_t, std::pair<Refusal, std::string>> refusals{
+        {1, {Refusal::UnknownZone, "Requested Zone Nowhere does not exist"}},
+        {2, {Refusal::UnknownUserName, "User name Nowhere is not recognized"}},
+        {3, {Refusal::BadPassword, "Wrong password: Nowhere"}},
+    };
+    for (const auto& [number, expected] : refusals) {
+        Reply(MessageId::Login, {{"ec", number}, {"ep", std::vector<std::string>{"Nowhere"}}});
+        const auto refusal = Await<LoginErrorEvent>();
+        EXPECT_EQ(refusal.code, expected.first) << number;
+        EXPECT_EQ(refusal.errorMessage, expected.second) << number;
+    }
+}
+
 TEST_F(ClientTest, AnAttemptFailsWhenRefusedOrUnanswered) {
     client.Connect("127.0.0.1", listener.Port());
     AwaitRequest();
@@ -153,6 +168,20 @@ TEST_F(ClientTest, AMessageCarriesItsSenderWhileTheyAreInTheRoom) {
     EXPECT_EQ(message.sender->variables.Get<std::string>("nickName"), "Bo");
     EXPECT_FALSE(message.data);
     EXPECT_EQ(Await<MessageEvent>().sender, nullptr);
+}
+
+TEST_F(ClientTest, ReadsMessagesOfEveryKind) {
+    EnterRoom();
+    const Object data{{"x", 1}};
+    Reply(MessageId::Chat, {{"t", std::uint8_t{4}}, {"r", 5}, {"u", 2}, {"p", data}});
+    Reply(MessageId::Chat, {{"t", std::uint8_t{2}}, {"u", 2}, {"m", "Be kind"}, {"p", Object()}});
+
+    const auto object = Await<MessageEvent>();
+    EXPECT_EQ(object.kind, ChatKind::Object);
+    EXPECT_EQ(object.message, "");
+    EXPECT_EQ(object.data, data);
+    EXPECT_EQ(Await<MessageEvent>().kind, ChatKind::Moderator);
+    EXPECT_TRUE(client.IsConnected());
 }
 
 TEST_F(ClientTest, DisconnectingIsImmediateButFlushesWhatWasSent) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "sfs/Codec.h"
 
 namespace Yoln::Sfs {
@@ -88,6 +90,31 @@ TEST(Codec, LargeMessagesTakeTheLongLengthOrAreCompressed) {
     EXPECT_EQ(ReadOne(packed).value().params, message.params);
 }
 
+TEST(Codec, WritesNoLengthThatSignedReadersWouldMisread) {
+    const auto typeOf = [](const Bytes& payload) { return payload.at(6); };  // after the count and the key "v"
+    const std::string longest(kMaxTextBytes, 'x');
+    const Object longText{{"v", longest + 'x'}};
+    EXPECT_EQ(typeOf(Encode({{"v", longest}})), 8);
+    EXPECT_EQ(typeOf(Encode(longText)), 20);
+    EXPECT_EQ(Decode(Encode(longText)), longText);
+    EXPECT_NO_THROW(Encode({{"v", Bytes(kMaxElements + 1)}})) << "a byte array counts in four bytes";
+
+    const auto many = [](std::size_t count, auto element) { return std::vector(count, element); };
+    const std::map<std::string, std::function<Value(std::size_t extra)>> containers{
+        {"text array", [&](std::size_t extra) { return many(kMaxElements + extra, std::string()); }},
+        {"text in a text array", [&](std::size_t extra) { return many(1, longest + std::string(extra, 'x')); }},
+        {"bool array", [&](std::size_t extra) { return many(kMaxElements + extra, true); }},
+        {"int array", [&](std::size_t extra) { return many(kMaxElements + extra, 0); }},
+        {"array", [&](std::size_t extra) { return Array(many(kMaxElements + extra, Value())); }},
+        {"object", [&](std::size_t extra) { return Object(many(kMaxElements + extra, Member())); }},
+        {"key", [](std::size_t extra) { return Object().Put(std::string(kMaxKeyBytes + extra, 'k'), 1); }},
+    };
+    for (const auto& [what, make] : containers) {
+        EXPECT_EQ(*Decode(Encode({{"v", make(0)}})).FindValue("v"), make(0)) << what;
+        EXPECT_THROW(Encode({{"v", make(1)}}), Error) << what;
+    }
+}
+
 TEST(Codec, RefusesMalformedFrames) {
     const std::map<std::string, std::string> frames{
         {"no leading bit", "000003120000"},
@@ -116,8 +143,9 @@ TEST(Codec, BoundsNestingAndTheNumberOfValues) {
     EXPECT_NO_THROW(Decode(nested(kMaxDepth)));
     EXPECT_THROW(Decode(nested(kMaxDepth + 1)), Error);
 
-    const Array nulls(std::vector<Value>(60000));
-    EXPECT_THROW(Decode(Encode({{"a", Array(std::vector<Value>(18, nulls))}})), Error);
+    const Array nulls{std::vector<Value>(kMaxElements)};
+    const Bytes tooMany = Encode({{"a", Array(std::vector<Value>(kMaxValues / kMaxElements + 1, nulls))}});
+    EXPECT_THROW(Decode(tooMany), Error);
 }
 
 TEST(Containers, AreSharedOrderedAndStrictAboutTypes) {

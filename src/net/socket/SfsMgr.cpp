@@ -42,6 +42,18 @@ void StampSender(Sfs::Object& data, const Sfs::User& sender) {
     data.Put("sender_avatar", Wire::TryRead<std::string>(sender.variables, "avatar").value_or(""));
 }
 
+/// Runs one send of the client. The codec refuses a message that other readers of the protocol would misread: then
+/// nothing of it goes out, and the refusal is logged.
+bool Sent(std::string_view message, const auto& send) {
+    try {
+        send();
+        return true;
+    } catch (const Sfs::Error& refused) {
+        Log::Error("\"{}\" was not sent: {}.", message, refused.what());
+        return false;
+    }
+}
+
 }  // namespace
 
 bool SfsMgr::IsConnected() const {
@@ -92,12 +104,14 @@ void SfsMgr::Request(const std::string& cmd, Sfs::Object obj, int roomId, ReplyC
     // A request without a callback takes a key too, or its reply could be mistaken for that of the next one.
     std::int64_t stamp = TimeHelper::Timestamp();
     while (_responseDic.contains(ResponseKey(cmd, stamp))) ++stamp;
-    _responseDic.emplace(ResponseKey(cmd, stamp), std::move(finished));
-    _sfs->SendExtension(cmd, obj.Put("ts", stamp), roomId);
+    // The reply to a request that was not sent never comes.
+    if (Sent(cmd, [&] { _sfs->SendExtension(cmd, obj.Put("ts", stamp), roomId); })) {
+        _responseDic.emplace(ResponseKey(cmd, stamp), std::move(finished));
+    }
 }
 
 void SfsMgr::Send(const Sfs::Message& request) {
-    if (_sfs) _sfs->Send(request);
+    if (_sfs) Sent(fmt::format("message {}", static_cast<int>(request.id)), [&] { _sfs->Send(request); });
 }
 
 bool SfsMgr::InRoomOfGroup(std::string_view group) const {
@@ -106,7 +120,8 @@ bool SfsMgr::InRoomOfGroup(std::string_view group) const {
 }
 
 void SfsMgr::SendBattleRoomChat(const ChatVo& chatVo) {
-    if (InRoomOfGroup(APIMgr::GROUP_SIMULATE)) _sfs->SendPublicMessage(Protocol::PublicChat, chatVo.ToSfsObject());
+    if (!InRoomOfGroup(APIMgr::GROUP_SIMULATE)) return;
+    Sent(Protocol::PublicChat, [&] { _sfs->SendPublicMessage(Protocol::PublicChat, chatVo.ToSfsObject()); });
 }
 
 void SfsMgr::SendMatchRoomChat(const ChatVo& chatVo) {
@@ -115,7 +130,8 @@ void SfsMgr::SendMatchRoomChat(const ChatVo& chatVo) {
 }
 
 void SfsMgr::SendWorldChat(const ChatVo& chatVo) {
-    if (InRoomOfGroup(APIMgr::GROUP_LOBBY)) _sfs->SendPublicMessage(Protocol::WorldChat, chatVo.ToSfsObject());
+    if (!InRoomOfGroup(APIMgr::GROUP_LOBBY)) return;
+    Sent(Protocol::WorldChat, [&] { _sfs->SendPublicMessage(Protocol::WorldChat, chatVo.ToSfsObject()); });
 }
 
 void SfsMgr::ShowConnectionLost() {
@@ -186,7 +202,8 @@ void SfsMgr::Handle(const Sfs::ExtensionResponseEvent& event) {
 }
 
 void SfsMgr::Handle(const Sfs::MessageEvent& event) {
-    if (event.kind == Sfs::ChatKind::Admin) return;
+    // Only private and public messages carry the game's pushes; it has no use for the other kinds.
+    if (event.kind != Sfs::ChatKind::Private && event.kind != Sfs::ChatKind::Public) return;
     std::optional<Sfs::Object> data = event.data;
     if (const Sfs::UserPtr sender = event.sender; sender && !sender->name.starts_with(NPC_NAME_PREFIX)) {
         const bool isChat = event.message == Protocol::PublicChat || event.message == Protocol::WorldChat;
