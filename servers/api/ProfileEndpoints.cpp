@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "servers/accounts/Profile.h"
 #include "servers/api/Endpoints.h"
 #include "servers/api/Forms.h"
 #include "servers/common/Refused.h"
@@ -7,8 +8,6 @@
 namespace Yoln::Servers {
 namespace {
 
-constexpr std::size_t kMaxNickBytes = 96;
-constexpr std::size_t kMaxAvatarBytes = 512;
 constexpr std::array<std::string_view, 4> kRefusedWords{"外挂", "代练", "赌博", "cheat"};
 
 Json CollectionForm(const Account& account, const auto& rows, const std::map<std::string, Collected>& owned) {
@@ -47,8 +46,7 @@ Json Endpoints::ChangeInfo(Call& call) {
     Account& account = call.account;
     account.nick = call.Text("nick");
     account.avatar = call.Text("avatar");
-    Require(!account.nick.empty() && account.nick.size() <= kMaxNickBytes, "not a usable nick name");
-    Require(account.avatar.size() <= kMaxAvatarBytes, "not a usable avatar");
+    RequireUsableProfile(account.nick, account.avatar);
     return {{"user", UserForm(account)}};
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "servers/accounts/Profile.h"
 #include "servers/common/Refused.h"
 
 namespace Yoln::Servers {
@@ -14,7 +15,6 @@ using Sfs::Object;
 using Sfs::Refusal;
 
 constexpr int kMaxMessageBytes = 16 << 10;
-constexpr std::size_t kMaxProfileBytes = 1024;
 
 Sfs::Message RefusalOf(MessageId request, Refusal code, const std::string& detail) {
     return {request, {{"ec", static_cast<std::int16_t>(code)}, {"ep", std::vector{detail}}}};
@@ -71,7 +71,7 @@ void Zone::Close(Room& room) {
 void Zone::SetProfile(const std::string& userId, const Object& params) {
     const auto& nick = params.Get<std::string>("nickName");
     const auto& avatar = params.Get<std::string>("avatar");
-    Require(nick.size() + avatar.size() <= kMaxProfileBytes, "the profile is too long");
+    RequireUsableProfile(nick, avatar);
 
     Session& session = *FindSession(userId);
     session.user->variables = {{"nickName", nick}, {"avatar", avatar}};

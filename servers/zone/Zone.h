@@ -43,6 +43,7 @@ protected:
     void Open(Room& room);
     void Close(Room& room);
     /// Takes the "nickName" and "avatar" of a request as the user's variables, which other clients show in chat.
+    /// Refuses them by the account server's rule (`RequireUsableProfile`).
     void SetProfile(const std::string& userId, const Sfs::Object& params);
 
     /// Takes in connections and handles their requests.

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "guide/GuideMgr.h"
+#include "net/Saturating.h"
 #include "net/socket/SfsEvents.h"
 #include "ui/toasts/ToptipManager.h"
 
@@ -108,7 +109,8 @@ void BattleSimulator::Charge(const UserVoPtr& player, const UserVo& opponent, in
     const Extra1* feuds = ExtraAs<Extra1>();
     const bool doubled = feuds && feuds->AreEnemies(player->UserId, opponent.UserId);
     player->HpCastCurTurn = stake;
-    player->Hp -= UserHasReverseTimes(*player, doubled ? 2 * stake : stake);
+    // The server's figures come in only now and then; until they do, losses pile up here.
+    player->Hp = SaturatingAdd(player->Hp, -UserHasReverseTimes(*player, doubled ? 2 * stake : stake));
     CheckOrder(player, false);
 }
 

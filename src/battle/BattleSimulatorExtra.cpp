@@ -1,6 +1,7 @@
 #include "battle/BattleSimulator.h"
 #include "battle/extra/ExtraModes.h"
 #include "core/localize/i18n.h"
+#include "net/Saturating.h"
 #include "net/account/DataMgr.h"
 #include "net/login/LoginMgr.h"
 #include "net/records/Wire.h"
@@ -53,7 +54,7 @@ int BattleSimulator::UserHasReverseTimes(UserVo& player, int cost) {
     if (player.Hp > cost || left <= 0) return cost;
 
     reversals->setReverseTimes(player.UserId, left - 1);
-    player.Money += kReversalMoney;
+    player.Money = SaturatingAdd(player.Money, kReversalMoney);
     if (player.UserId == LoginMgr::Instance().UserId()) ToptipManager::AddMessage(i18n::_("extra8Message"));
     return 0;
 }

@@ -30,6 +30,10 @@ int Utf8::Length(std::string_view text) {
     return static_cast<int>(Decode(text).size());
 }
 
+bool Utf8::IsValid(std::string_view text) {
+    return utf8::is_valid(text.begin(), text.end());
+}
+
 std::string Utf8::Substring(std::string_view text, int first, int count) {
     const std::u32string characters = Decode(text);
     const int length = static_cast<int>(characters.size());

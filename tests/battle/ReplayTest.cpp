@@ -4,6 +4,7 @@
 #include "core/resources/AAssetCache.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
+#include "net/records/Wire.h"
 #include "support/game/MatchTest.h"
 #include "ui/toasts/ToptipManager.h"
 
@@ -168,6 +169,19 @@ TEST_F(ReplayTest, BothPayForADrawAndTheEarlierActorLosesADoubleKnockOut) {
     EXPECT_THAT(Standing(3), FieldsAre(kPlayerHp, 1, 0));
 }
 
+TEST_F(ReplayTest, AbsurdTurnsStreaksAndRulesAreBookedWithoutOverflow) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    players[0].Put("12", kMost);
+    players[1].Put("12", kLeast).Put("8", kMost);
+    players[2].Put("12", kMost);
+    Join({{"turn", kLeast}, {"conf", Object{{"hpCastBase", kMost}}}});
+    Fight(Frames(1, {{1, {Hit(0, 1, 0), Hit(2, 3, 0)}}}));
+    EXPECT_THAT(Standing(0), FieldsAre(kPlayerHp, Wire::kLargestCount + 1, 0));
+    EXPECT_THAT(Standing(1), FieldsAre(Wire::kLargestCount - 7, -Wire::kLargestCount - 1, 0));
+    EXPECT_THAT(Standing(3), FieldsAre(kPlayerHp - 7, -1, 0)) << "a turn before the first costs no less than the first";
+}
+
 TEST_F(ReplayTest, AHeroWithARevivalToComeHasNotLost) {
     using enum ActionType;
     Join();
@@ -238,11 +252,11 @@ TEST_F(ReplayTest, StreaksAreAnnouncedWithAVoiceThatQuitGivesBack) {
 
 TEST_F(ReplayTest, OvertimeIsAnnouncedOnlyWhileTheViewedDuelIsOpen) {
     EnableToasts();
-    Join({{"conf", Object{{"fps", 1}}}});
-    Fight(Frames(21, {{19, {Hit(0, 1, 0)}}}));
+    Join({{"conf", Object{{"fps", 10}}}});
+    Fight(Frames(201, {{199, {Hit(0, 1, 0)}}}));
     EXPECT_THAT(Toasts(), IsEmpty());
     Set({{"status", "Ready"}});
-    Fight(Frames(21, {{19, {Hit(2, 3, 0)}}}));
+    Fight(Frames(201, {{199, {Hit(2, 3, 0)}}}));
     EXPECT_THAT(Toasts(), Contains(HasSubstr("20")));
 }
 

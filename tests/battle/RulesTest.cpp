@@ -8,6 +8,7 @@
 #include "core/config/records/Card.h"
 #include "engine/ui/Text.h"
 #include "net/records/UserVo.h"
+#include "net/records/Wire.h"
 #include "support/game/GameTest.h"
 
 namespace Yoln::Testing {
@@ -24,6 +25,19 @@ TEST_F(RulesTest, ARoomOverridesOnlyWhatItNamesAndAMalformedConfNothing) {
     EXPECT_EQ(GameConf::Current().GENRE_LEVEL_MAX, 3);
     EXPECT_EQ(GameConf::CardPriceByQuality(3), 300);
     EXPECT_EQ(GameConf::CardPriceByQuality(4), 0);
+}
+
+TEST_F(RulesTest, ARoomsFrameRateOrPriceOutOfRangeKeepsWhatWasThere) {
+    for (const int fps : {0, -5, 9, 61, std::numeric_limits<int>::max()}) {
+        GameConf::ParseConf({{"fps", fps}, {"cardGoldPrice", 350}});
+        EXPECT_EQ(GameConf::Current().FRAMES_PER_SECOND_BATTLE, 30) << fps;
+    }
+    EXPECT_EQ(GameConf::CardPriceByQuality(3), 350) << "the sane numbers beside are taken";
+    GameConf::ParseConf(
+        {{"fps", 60}, {"cardGoldPrice", -1}, {"genreLevelsExp", Array{std::numeric_limits<int>::max()}}});
+    EXPECT_EQ(GameConf::Current().FRAMES_PER_SECOND_BATTLE, 60);
+    EXPECT_EQ(GameConf::CardPriceByQuality(3), 350);
+    EXPECT_THAT(GameConf::Current().GENRE_EXP_LEVELS, ElementsAre(Wire::kLargestCount));
 }
 
 TEST_F(RulesTest, StakesGrowWithTheTurnAndTheOpponentsStreak) {

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/config/records/Item.h"
 #include "engine/host/Host.h"
 #include "engine/ui/Image.h"
@@ -189,6 +191,20 @@ TEST_F(HomeRewards, TheProfileShowsTheRecordAndTheLadder) {
     Tap("UIUserInfoView/Back");
     AwaitShown("UIHomeBattleView/Battle");
     EXPECT_FALSE(Find("UIUserInfoView"));
+}
+
+TEST_F(HomeRewards, AProfileNameThatIsNotUtf8IsRefusedBeforeItIsSent) {
+    GoHome();
+    const std::string stored = StoredAccount().nick;
+    std::ofstream(options.dataDir / "profile.txt") << "\xE6\x97,zhangfei\n";
+    Tap("HomeUI/Avatar");
+    AwaitShown("UIUserInfoView/Copy");
+    Tap("UIUserInfoView/Avatar");
+    Wait(1);
+    EXPECT_THAT(TextOf("ToptipManager"), HasSubstr("未能获取头像和昵称"));
+    EXPECT_EQ(TextOf("UIUserInfoView/Name"), stored);
+    EXPECT_EQ(TextOf("HomeUI/Name"), stored);
+    EXPECT_EQ(StoredAccount().avatar, DataMgr::Instance().userInfo()->avatar);
 }
 
 TEST_F(HomeRewards, TheRewardPopupShowsAnItemOrACardAndThenCallsBack) {

@@ -30,6 +30,17 @@ TEST_F(Records, AMalformedPlayerIsRefusedWhole) {
     for (const auto& [key, value] : faults) EXPECT_FALSE(Wire::TryRead<UserVo>(Player().Put(key, value))) << key;
 }
 
+TEST_F(Records, AnAbsurdCountIsHeldWithinReachOfTheRules) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const UserVo player = Wire::TryRead<UserVo>(Player().Put("12", kMost).Put("8", kLeast).Put("3", 7)).value();
+    EXPECT_THAT(std::tie(player.WinningStreak, player.Hp, player.Money),
+                FieldsAre(Wire::kLargestCount, -Wire::kLargestCount, 7));
+    for (const Sfs::Value& counts : {Sfs::Value(std::vector{kLeast, 3}), Sfs::Value(Sfs::Array{kLeast, 3})}) {
+        EXPECT_THAT(Wire::TryRead<std::vector<int>>(counts), Optional(ElementsAre(-Wire::kLargestCount, 3)));
+    }
+}
+
 TEST_F(Records, AMergeKeepsTheHeroAndSparesItDuringAFight) {
     UserVo kept = PlayerWithHero(10, 100);
     const HeroVoPtr hero = kept.heroVo;

@@ -1,3 +1,4 @@
+#include "servers/accounts/Profile.h"
 #include "support/servers/ServersTest.h"
 
 namespace Yoln::Servers {
@@ -70,6 +71,27 @@ TEST_F(LobbyTest, FaultsAndCutsReachTheClient) {
     Await<Sfs::ConnectionLostEvent>(stranded);
     servers.Start();
     EXPECT_TRUE(Match(EnterLobby(stranded.userId)));
+}
+
+TEST_F(LobbyTest, AProfileIsRefusedWhereTheAccountServerWouldRefuseIt) {
+    Peer& peer = LogIn(servers.AddVeteran("a"), servers.LobbyPort());
+    const std::string longest(kMaxNickBytes, 'n');
+    const struct {
+        const char* what;
+        std::string nick;
+        std::string avatar;
+        bool taken;
+    } profiles[] = {
+        {"the longest", longest, std::string(kMaxAvatarBytes, 'a'), true},
+        {"a longer nick", longest + "n", "", false},
+        {"no nick", "", "", false},
+        {"a nick not in UTF-8", "\xE6\x97", "", false},
+        {"a longer avatar", "n", std::string(kMaxAvatarBytes + 1, 'a'), false},
+    };
+    for (const auto& [what, nick, avatar, taken] : profiles) {
+        const Object reply = Ask(peer, "Cmd_UpdateUserDetail", {{"nickName", nick}, {"avatar", avatar}});
+        EXPECT_EQ(reply.GetOr("success", true), taken) << what;
+    }
 }
 
 TEST_F(LobbyTest, RelaysOnlyChatAndTeamChatStaysInTheTeam) {

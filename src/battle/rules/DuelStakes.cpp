@@ -15,7 +15,8 @@ constexpr int kMostStreakBonus = 5;
 
 int OfLoss(int turn, int winnerStreak) {
     const int bonus = std::clamp(winnerStreak - kLongestFreeStreak, 0, kMostStreakBonus);
-    return GameConf::Current().BASE_USER_HP_CAST + (turn - 1) / kTurnsPerPoint + bonus;
+    // A turn before the first, which only a confused server names, must not make a loss pay the loser.
+    return GameConf::Current().BASE_USER_HP_CAST + std::max(turn - 1, 0) / kTurnsPerPoint + bonus;
 }
 
 int OfDraw(int turn, int opponentStreak) {

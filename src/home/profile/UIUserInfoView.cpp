@@ -191,7 +191,8 @@ void UIUserInfoView::OnIconClick() {
 
 void UIUserInfoView::GetUserInfoFinished(const std::string& newNick, const std::string& newAvatar,
                                          const Profile& former) {
-    if (newNick.empty() || newAvatar.empty()) {
+    // A name that the account server cannot store would be shown here and nowhere else.
+    if (!LoginMgr::IsUsableProfile(newNick, newAvatar)) {
         ToptipManager::AddMessage(i18n::_("get_scope_fail"));
         return;
     }

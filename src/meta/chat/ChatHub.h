@@ -13,11 +13,17 @@ class BaseView;
 class ButtonObject;
 struct ChatMessageItem;
 
-/// The chat strip of the team room and of a match. It keeps every message, shows the newest as fading lines and sends
+/// The chat strip of the team room and of a match. It keeps the messages, shows the newest as fading lines and sends
 /// what the player types. The player's own messages appear only once the server has relayed them.
+///
+/// Only the newest `kKeptPerChannel` messages of each channel are kept: anyone can flood the world channel, which would
+/// otherwise grow every listening client's memory without end, and the window shows the newest anyway. A flood of one
+/// channel does not push the other out.
 class ChatHub final : public Component {
 public:
     enum class ChatStatus { None, ShowMessage, EditMessage, Banned };
+
+    static constexpr std::size_t kKeptPerChannel = 300;
 
     /// The hub that was created last.
     static inline Ref<ChatHub> Instance;
@@ -39,6 +45,7 @@ public:
     std::string ChannelCaption() const;
     /// Offers the channels beside that button, and calls back after a choice.
     void OpenChannelMenu(Node& button, std::function<void()> changed = {});
+    /// In arrival order, all channels.
     std::vector<UIChatVOPtr> GetChanneledChatList() const { return receivedChat; }
 
     /// Show and hide the recruitment button.
@@ -75,6 +82,7 @@ private:
 
     // ChatHubMessages.cpp: what arrives, and the lines and toasts that show it.
     void Receive(const Sfs::Object& message, ChatChannel channel);
+    void Keep(const UIChatVOPtr& chat);
     void ShowRecruitment(const UIChatVOPtr& post);
     void ShowLine(const UIChatVO& chat);
     void AnimateLine(ChatMessageItem& line);

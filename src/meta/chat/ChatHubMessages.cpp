@@ -69,9 +69,17 @@ void ChatHub::Receive(const Sfs::Object& message, ChatChannel channel) {
     ResolveSender(*chat);
     if (chat->UserName.empty()) return;
 
-    receivedChat.push_back(chat);
+    Keep(chat);
     if (status != ChatStatus::Banned) chat->teamVO ? ShowRecruitment(chat) : ShowLine(*chat);
     Dispatch(ChatEvents::ChatMessage, chat);
+}
+
+void ChatHub::Keep(const UIChatVOPtr& chat) {
+    receivedChat.push_back(chat);
+    const auto sameChannel = [&](const UIChatVOPtr& kept) { return kept->Channel == chat->Channel; };
+    if (std::cmp_greater(std::ranges::count_if(receivedChat, sameChannel), kKeptPerChannel)) {
+        receivedChat.erase(std::ranges::find_if(receivedChat, sameChannel));
+    }
 }
 
 void ChatHub::ShowRecruitment(const UIChatVOPtr& post) {

@@ -1,5 +1,6 @@
 #include "net/login/LoginMgr.h"
 
+#include "engine/Utf8.h"
 #include "engine/host/Host.h"
 #include "net/Notify.h"
 #include "net/account/DataMgr.h"
@@ -44,9 +45,13 @@ void LoginMgr::OnLoggedIn(const UserInfoVOPtr& user) {
 
 void LoginMgr::GetUserInfo(UserInfoCallback finished) {
     AndroidInterface::Instance().GetUserInfo(Bind([this, finished](const std::string& nick, const std::string& avatar) {
-        if (!nick.empty() && !avatar.empty()) AdoptProfile(nick, avatar);
+        if (IsUsableProfile(nick, avatar)) AdoptProfile(nick, avatar);
         Notify(finished, nick, avatar);
     }));
+}
+
+bool LoginMgr::IsUsableProfile(const std::string& nick, const std::string& avatar) {
+    return !nick.empty() && !avatar.empty() && Utf8::IsValid(nick) && Utf8::IsValid(avatar);
 }
 
 void LoginMgr::AdoptProfile(const std::string& nick, const std::string& avatar) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -21,7 +22,18 @@
 /// A member is one of the protocol's types, an enumeration (an int on the wire), a record with `ParseFromSfsObject`,
 /// or a `shared_ptr`, `optional` or `vector` of these. For any other form, pass a codec as the second template
 /// argument.
+///
+/// An `int` from outside is a count (a turn, a streak, hit points, money, crowns, a level), and is held to
+/// ±`kLargestCount` as it is read, so that the rules behind can add, double and step it without leaving the range of
+/// an `int`.
 namespace Yoln::Wire {
+
+/// Far beyond any count of a match or an account, and far enough inside an `int` for a few sums and a doubling.
+inline constexpr int kLargestCount = 100'000'000;
+
+constexpr int HeldCount(int count) {
+    return std::clamp(count, -kLargestCount, kLargestCount);
+}
 
 template <class T>
 concept Record = requires(T record, const Sfs::Object& object) {
@@ -34,6 +46,8 @@ struct Codec {
     static T Read(const Sfs::Value& value) {
         if constexpr (std::is_enum_v<T>) {
             return static_cast<T>(value.As<int>());
+        } else if constexpr (std::is_same_v<T, int>) {
+            return HeldCount(value.As<int>());
         } else {
             if constexpr (std::is_floating_point_v<T>) {
                 if (!std::isfinite(value.As<T>())) throw Sfs::Error("a number is not finite");
@@ -88,7 +102,15 @@ template <class T>
 struct Codec<std::vector<T>> {
     static std::vector<T> Read(const Sfs::Value& value) {
         if constexpr (std::is_constructible_v<Sfs::Value, std::vector<T>>) {
-            if (const auto* packed = value.If<std::vector<T>>()) return *packed;
+            if (const auto* packed = value.If<std::vector<T>>()) {
+                if constexpr (std::is_same_v<T, int>) {
+                    std::vector<int> counts(packed->size());
+                    std::ranges::transform(*packed, counts.begin(), HeldCount);
+                    return counts;
+                } else {
+                    return *packed;
+                }
+            }
         }
         const auto& array = value.As<Sfs::Array>();
         std::vector<T> elements;
