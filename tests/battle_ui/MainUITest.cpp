@@ -49,6 +49,17 @@ protected:
         Step();
     }
 
+    /// The part of the screen that a number's text covers: it starts at the left of its box, centred in its height.
+    static Rect TextSpan(const Node& label) {
+        const Node& value = label.Child("Value");
+        const auto& text = value.Get<Text>();
+        const Rect box = ShownPart(value).value();
+        const Vec2 scale = box.Size() / value.Size();
+        const float halfHeight = text.PreferredHeight() * scale.y / 2;
+        return {{box.min.x, box.Center().y - halfHeight},
+                {box.min.x + text.PreferredWidth() * scale.x, box.Center().y + halfHeight}};
+    }
+
     static float FillAt(std::string_view path) { return Find(path)->Get<Image>().FillAmount(); }
 };
 
@@ -154,6 +165,49 @@ TEST_F(MainUITest, ANumberFreedEarlyLastsItsWholeNextUse) {
     EXPECT_EQ(label->LocalScale().x, 1);
     Wait(0.4);
     EXPECT_EQ(label->LocalScale().x, 0);
+}
+
+TEST_F(MainUITest, NumbersThatLandTogetherOnOneActorEachReadOnTheirOwn) {
+    StartQuietFight();
+    const auto action = [](ActionType type, float oriHp, float curHp, auto&& change) {
+        auto made = std::make_shared<Action>();
+        made->Type = type;
+        made->OriHp = oriHp;
+        made->CurHp = curHp;
+        change(*made);
+        return made;
+    };
+    const auto nothing = [](Action&) {};
+    const auto missed = action(ActionType::BeHit, 100, 100, [](Action& a) { a.IsMissing = true; });
+    const auto crit = action(ActionType::BeHit, 100, 6, [](Action& a) { a.IsCrit = true; });
+    const auto twice = action(ActionType::BeHit, 200, 12, [](Action& a) { a.Times = 2; });
+    struct Case {
+        const char* what;
+        std::shared_ptr<Action> first, second;
+    };
+    const Case cases[] = {
+        {"a miss beside a critical hit, both falling", missed, crit},
+        {"two heals", action(ActionType::HpAdd, 10, 14, nothing), action(ActionType::HpAdd, 14, 61, nothing)},
+        {"the two hits of one action", twice, twice},
+    };
+    const Ref<Camera> camera = BattleSceneComponent::Instance()->WorldCamera;
+    const Vec3 feet = HeroAt(0).Owner().Position();
+    for (const Case& each : cases) {
+        for (int round = 0; round < 6; ++round) {
+            Dispatch(EventConst::NewBubble, BubbleData{each.first, camera, feet});
+            Dispatch(EventConst::NewBubble, BubbleData{each.second, camera, feet});
+            Wait(0.9);
+            std::vector<Rect> spans;
+            for (const Ref<Node>& label : Find("BubblesPool")->Children()) {
+                if (label->LocalScale().x > 0) spans.push_back(TextSpan(*label));
+            }
+            ASSERT_EQ(spans.size(), 2u) << each.what;
+            EXPECT_TRUE(spans[0].max.x <= spans[1].min.x || spans[1].max.x <= spans[0].min.x ||
+                        spans[0].max.y <= spans[1].min.y || spans[1].max.y <= spans[0].min.y)
+                << each.what << " in round " << round;
+            Wait(0.5);
+        }
+    }
 }
 
 TEST_F(MainUITest, APetBarShowsInItsOwnDuelAndGoesWithThePet) {

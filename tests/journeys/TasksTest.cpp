@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
 #include "net/account/DataMgr.h"
 #include "support/game/Journey.h"
 #include "ui/screens/ContextMgr.h"
@@ -242,6 +243,24 @@ TEST_F(Tasks, AFreePassLevelIsClaimedAndThePaidOneAfterBuyingThePass) {
     TakeRewards(1);
     EXPECT_EQ(StoredAccount().season.claimedPaidLevels, std::set{1});
     ExpectPursesAgree();
+}
+
+TEST_F(Tasks, ThePassOpenedAtALaterLevelShowsThatLevelsRewards) {
+    Open("Season", [](Account& account) {
+        account.gems = 3500;
+        account.season.claimedFreeLevels = {1, 2};
+    });
+    // The list has jumped to level 3, through cards that it made and gave back: level 2 offers a card, level 3 a
+    // ticket.
+    const Ref<ListItem> row = Find("UITaskPassedView/List")->Get<RecyclingList>().ShownItem(3);
+    ASSERT_TRUE(row);
+    Node& level3 = row->Owner();
+    Wait(1);
+    Shot("pass-later");
+    EXPECT_EQ(TextOf(level3.Child("Free/Name")), "宝箱券");
+    EXPECT_TRUE(IsShown(level3.Child("Free/Icon")));
+    EXPECT_FALSE(IsShown(*level3.Find("Free/Frame"))) << "no card or hero of another level";
+    EXPECT_FALSE(IsShown(*level3.Find("Paid/Frame")));
 }
 
 TEST_F(Tasks, TheLastPassCardStandsForEveryFurtherLevel) {

@@ -6,6 +6,7 @@
 #include "battle/vos/Action.h"
 #include "battle_ui/bubbles/BubbleFollowed.h"
 #include "battle_ui/bubbles/BubblePetComponent.h"
+#include "battle_ui/bubbles/BubblePlacement.h"
 #include "battle_ui/bubbles/BubbleStyle.h"
 #include "battle_ui/bubbles/OverWorld.h"
 #include "core/R.h"
@@ -13,7 +14,6 @@
 #include "core/util/ColorHelper.h"
 #include "core/util/CoroutineHelper.h"
 #include "engine/anim/Tween.h"
-#include "engine/scene/Random.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -32,9 +32,19 @@ constexpr float kPlainLift = 50;
 constexpr float kGainOpacity = 0.8f;
 constexpr std::uint32_t kDianColor = 0xFF88C8FF;
 
-/// To either side, and down.
-Vec2 RandomFall() {
-    return {Random::Range(-100, 100), -Random::Range(55, 80)};
+/// The text and icon of a shown label around its position: the value starts at its pivot and runs right, and the
+/// icon ends at its own pivot, on the value's left.
+Rect Extent(const Node& label, bool withIcon) {
+    const Node& value = label.Child("Value");
+    const auto& text = value.Get<Text>();
+    const Vec2 at = value.AnchoredPosition();
+    const Vec2 size = Vec2(text.PreferredWidth(), text.PreferredHeight()) * Vec2(value.LocalScale());
+    Rect extent{{at.x, at.y - size.y / 2}, {at.x + size.x, at.y + size.y / 2}};
+    if (withIcon) {
+        const Node& icon = label.Child("Icon");
+        extent.min.x = std::min(extent.min.x, icon.AnchoredPosition().x - icon.Size().x * icon.LocalScale().x);
+    }
+    return extent;
 }
 
 }  // namespace
@@ -46,7 +56,8 @@ struct BubblesMgr::Label {
     int fontSize;
     FontPtr font;
     Vec2 origin;
-    Vec2 drift = RandomFall();
+    /// Of the random distance along the label's line: negative falls.
+    float rise = -1;
     float opacity = 1;
 };
 
@@ -86,6 +97,7 @@ Routine BubblesMgr::ReadBubbleQueue() {
     while (true) {
         co_await EndOfFrame();
         CoroutineHelper::StartTimer();
+        _launchedThisFrame.clear();
         while (!_bubbleQueue.empty() && !CoroutineHelper::CheckIfPassed(kBudgetMilliseconds)) {
             NewBubble(_bubbleQueue.front());
             _bubbleQueue.pop_front();
@@ -104,10 +116,10 @@ void BubblesMgr::NewBubble(const BubbleData& bd) {
     // Plain numbers rise, clear of the special ones.
     if (label.icon.empty() && !action.IsMissing) {
         label.origin.y += kPlainLift;
-        label.drift.y *= -2;
+        label.rise *= -2;
     }
     if (action.Type == ActionType::HpAdd || action.Type == ActionType::MpModify) {
-        label.drift.y /= 2;
+        label.rise /= 2;
         label.opacity = kGainOpacity;
     }
     Launch(label);
@@ -133,7 +145,6 @@ void BubblesMgr::Launch(const Label& label) {
     BubbleComponent& bubble = Spawn();
     Node& node = bubble.Owner();
     node.SetLocalScale(1);
-    node.SetAnchoredPosition(label.origin);
 
     const Ref<Image> icon = node.Get<Image>("Icon");
     icon->Owner().SetActive(false);
@@ -144,12 +155,48 @@ void BubblesMgr::Launch(const Label& label) {
     value.SetFontSize(label.fontSize);
     value.SetFont(label.font);
 
+    bubble.flight = {.origin = label.origin, .extent = Extent(node, !label.icon.empty()), .rise = label.rise};
+    bubble.opacity = label.opacity;
+    Place(bubble);
+    _launchedThisFrame.emplace_back(bubble);
+}
+
+void BubblesMgr::Place(BubbleComponent& bubble) {
+    constexpr float kSameSpot = 1;
+    std::vector<Ref<BubbleComponent>> together;
+    std::vector<Rect> taken;
+    for (const Ref<BubbleComponent>& other : _bubblesPool) {
+        if (!other->Spawned || other == Ref(bubble)) continue;
+        const bool beside = glm::distance(other->flight.origin, bubble.flight.origin) < kSameSpot &&
+                            std::ranges::count(_launchedThisFrame, other) > 0;
+        if (beside) {
+            together.push_back(other);
+        } else {
+            taken.push_back(other->flight.Resting());
+        }
+    }
+    together.emplace_back(bubble);
+
+    std::vector<BubblePlacement::Flight> flights;
+    for (const Ref<BubbleComponent>& each : together) flights.push_back(each->flight);
+    const std::vector<Vec2> drifts = BubblePlacement::Spread(flights, taken);
+    for (std::size_t i = 0; i < together.size(); ++i) {
+        together[i]->flight.drift = drifts[i];
+        Fly(*together[i]);
+    }
+}
+
+void BubblesMgr::Fly(BubbleComponent& bubble) {
+    Tweens::Kill(bubble);
+    Node& node = bubble.Owner();
+    const BubblePlacement::Flight& flight = bubble.flight;
+    node.SetAnchoredPosition(flight.origin);
     // Fading the group, unlike the graphics' colours, rebuilds no mesh.
     auto& group = node.Get<CanvasGroup>();
     group.SetAlpha(0);
     Sequence(bubble)
-        .Append(Tweens::MoveAnchored(node, label.origin + label.drift, kDriftSeconds).SetEase(Ease::OutQuart))
-        .Join(Tweens::Fade(group, label.opacity, kFadeInSeconds))
+        .Append(Tweens::MoveAnchored(node, flight.origin + flight.drift, kDriftSeconds).SetEase(Ease::OutQuart))
+        .Join(Tweens::Fade(group, bubble.opacity, kFadeInSeconds))
         .Append(Tweens::Fade(group, 0, kFadeOutSeconds))
         .OnComplete([&bubble] { Despawn(bubble); });
 }

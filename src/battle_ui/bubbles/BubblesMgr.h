@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "battle/vos/BubbleData.h"
+#include "battle_ui/bubbles/BubblePlacement.h"
 #include "core/Prelude.h"
 #include "core/events/EventPayloads.h"
 
@@ -12,6 +13,9 @@ namespace Yoln {
 class BubbleComponent final : public Component {
 public:
     bool Spawned = false;
+    /// Its way in the pool's space, which the labels launched after it keep clear of.
+    BubblePlacement::Flight flight;
+    float opacity = 1;
 };
 
 /// Draws what floats over the battlefield: combat numbers, name tags and the pets' bars. Numbers are queued, and drawn
@@ -33,6 +37,10 @@ private:
     const std::shared_ptr<Font>& ParseFont(const BubbleData& bd) const;
     /// Shows the label, lets it drift and fade, and frees it.
     void Launch(const Label& label);
+    /// Chooses the label's drift, and again those of the labels launched on the same spot in the same frame, which
+    /// have not moved yet, so that they keep clear of each other and of the labels in flight.
+    void Place(BubbleComponent& bubble);
+    static void Fly(BubbleComponent& bubble);
     BubbleComponent& Spawn();
     static void Despawn(BubbleComponent& bubble);
 
@@ -49,6 +57,7 @@ private:
     Ref<Canvas> _rootCanvas;
     std::deque<BubbleData> _bubbleQueue;
     std::vector<Ref<BubbleComponent>> _bubblesPool;  // never shrinks
+    std::vector<Ref<BubbleComponent>> _launchedThisFrame;
 };
 
 }  // namespace Yoln

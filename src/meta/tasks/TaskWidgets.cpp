@@ -78,6 +78,8 @@ void TaskWidgets::OutlineChest(Image& icon, bool chest) {
 void TaskWidgets::ShowReward(const RewardImages& images, const std::optional<BoxItem>& reward) {
     const Ref<Node> frame = images.card->Owner().Parent();
     SetShown(false, {frame, images.item, images.hero, images.card});
+    // A recycled card may still wait for the picture of the reward that it showed before.
+    for (const Ref<Image>& image : {images.item, images.hero, images.card}) UIUtils::CancelSprite(*image);
     OutlineChest(*images.item, false);
     if (!reward) return;
 

@@ -108,6 +108,10 @@ void UIUtils::SetSpriteByUrl(Ref<Image> image, const std::string& spriteurl, Ref
     });
 }
 
+void UIUtils::CancelSprite(const Image& image) {
+    latestRequests->erase(image.InstanceId());
+}
+
 void UIUtils::SetAvatar(Ref<Image> image, const std::string& avatar, Ref<Node> parentToActive) {
     // A player chooses their own avatar text: only a web address is fetched, anything else names a portrait.
     if (avatar.starts_with("http://") || avatar.starts_with("https://")) {

@@ -30,6 +30,8 @@ void SetSpriteFromAtlas(Ref<Image> image, const std::string& atlas, const std::s
 void SetSprite(Ref<Image> image, const std::string& bundleName, const std::string& spriteName,
                Ref<Node> parentToActive = {}, Done onFinished = {});
 void SetSpriteByUrl(Ref<Image> image, const std::string& spriteurl, Ref<Node> parentToActive = {});
+/// Drops the image's pending request, so that a sprite asked for earlier neither shows nor activates anything.
+void CancelSprite(const Image& image);
 /// A player's avatar: a web address, or else a sprite of the atlas "HeroIcon".
 void SetAvatar(Ref<Image> image, const std::string& avatar, Ref<Node> parentToActive = {});
 
