@@ -1,15 +1,40 @@
 #include "engine/host/Host.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/host/Input.h"
+#include "engine/host/Settings.h"
 #include "support/engine/EngineTest.h"
 
 namespace Yoln::Testing {
 namespace {
 
 using namespace Engine;
+namespace fs = std::filesystem;
 using HostTest = EngineTest;
+
+std::string Slurp(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void Spill(const fs::path& file, std::string_view bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+/// Changes one hex digit of the id, where it stands in the file.
+void ChangeADigit(const fs::path& file, const std::string& id) {
+    std::string bytes = Slurp(file);
+    char& digit = bytes.at(bytes.find(id) + 7);
+    digit = digit == '0' ? '1' : '0';
+    Spill(file, bytes);
+}
+
+void PutAFolderAt(const fs::path& file) {
+    fs::remove(file);
+    fs::create_directory(file);
+}
 
 TEST_F(HostTest, TapsWithinOneFrameShowEachPhaseForAFrame) {
     using enum TouchPhase;
@@ -33,6 +58,87 @@ TEST_F(HostTest, TheDeviceIdOutlastsARun) {
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(dataDir.Path() / "device-id").permissions(),
               perms::owner_read | perms::owner_write);
+}
+
+TEST_F(HostTest, EitherCopyOfTheDeviceIdRepairsTheOther) {
+    struct Damage {
+        const char* name;
+        const char* file;  // in the data folder
+        std::function<void(const fs::path&, const std::string& id)> spoil;
+        bool keptAside;
+    };
+    const auto change = [](const fs::path& file, const std::string& id) { ChangeADigit(file, id); };
+    const auto cut = [](const fs::path& file, const std::string&) { Spill(file, Slurp(file).substr(0, 20)); };
+    const auto empty = [](const fs::path& file, const std::string&) { Spill(file, ""); };
+    const auto remove = [](const fs::path& file, const std::string&) { fs::remove(file); };
+    const auto folder = [](const fs::path& file, const std::string&) { PutAFolderAt(file); };
+    const Damage damages[] = {
+        {"a digit changed", "device-id", change, true},
+        {"cut short", "device-id", cut, true},
+        {"emptied", "device-id", empty, true},
+        {"removed", "device-id", remove, false},
+        {"a folder in its place", "device-id", folder, true},
+        {"a digit changed in the settings", "settings.json", change, false},
+        {"the settings cut short", "settings.json", cut, true},
+        {"the settings removed", "settings.json", remove, false},
+        {"a folder in place of the settings", "settings.json", folder, true},
+    };
+    const std::string id = Host::DeviceId();
+    for (const auto& [name, file, spoil, keptAside] : damages) {
+        SCOPED_TRACE(name);
+        StopEngine();
+        const fs::path spoilt = dataDir.Path() / file;
+        spoil(spoilt, id);
+        const bool wasFile = fs::is_regular_file(spoilt);
+        const std::string before = wasFile ? Slurp(spoilt) : "";
+        StartEngine();
+        EXPECT_EQ(Host::DeviceId(), id);
+        const fs::path aside = dataDir.Path() / (std::string(file) + ".damaged");
+        EXPECT_EQ(fs::exists(aside), keptAside);
+        if (keptAside && wasFile) {
+            EXPECT_EQ(Slurp(aside), before);
+        }
+        std::error_code ignored;
+        fs::remove_all(aside, ignored);
+
+        // The repaired copy now stands alone.
+        StopEngine();
+        fs::remove(dataDir.Path() / (file == std::string("device-id") ? "settings.json" : "device-id"));
+        StartEngine();
+        EXPECT_EQ(Host::DeviceId(), id);
+    }
+}
+
+TEST_F(HostTest, AnIdSavedWithoutItsCheckStillLogsIn) {
+    const std::string id = "0123456789abcdef0123456789abcdef";
+    Spill(dataDir.Path() / "device-id", id + "\n");
+    StopEngine();
+    StartEngine();
+    EXPECT_EQ(Host::DeviceId(), id);
+    StopEngine();
+    fs::remove(dataDir.Path() / "settings.json");
+    ChangeADigit(dataDir.Path() / "device-id", id);
+    StartEngine();
+    // The check that it was given tells that it is damaged now.
+    EXPECT_NE(Host::DeviceId(), id);
+    EXPECT_TRUE(fs::exists(dataDir.Path() / "device-id.damaged"));
+}
+
+TEST_F(HostTest, NoIdIsGivenThatCannotBeSaved) {
+    StopEngine();
+    Spill(dataDir.Path() / "plain", "a file, where the data folder should be");
+    options.dataDir = dataDir.Path() / "plain" / "data";
+    StartEngine();
+    EXPECT_EQ(Host::DeviceId(), "");
+    EXPECT_TRUE(Logged(Log::Level::Error, "The device id cannot be saved"));
+
+    // Once there is room, the next attempt keeps it.
+    fs::remove(dataDir.Path() / "plain");
+    const std::string id = Host::DeviceId();
+    EXPECT_FALSE(id.empty());
+    StopEngine();
+    StartEngine();
+    EXPECT_EQ(Host::DeviceId(), id);
 }
 
 TEST_F(HostTest, OnlyWebAddressesAreOpened) {

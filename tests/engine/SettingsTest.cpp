@@ -27,5 +27,43 @@ TEST_F(StoredSettings, OutlastARunAndSurviveADamagedFile) {
     EXPECT_TRUE(Logged(Log::Level::Error, "settings.json"));
 }
 
+TEST_F(StoredSettings, AnUnreadableFileGivesTheDefaultsAndIsKeptAside) {
+    namespace fs = std::filesystem;
+    const fs::path file = dataDir.Path() / "settings.json";
+    const fs::path aside = dataDir.Path() / "settings.json.damaged";
+    struct Damage {
+        const char* name;
+        std::function<void()> spoil;
+        std::function<bool()> kept;
+    };
+    const Damage damages[] = {
+        {"garbled", [&] { std::ofstream(file) << R"({"count": 3)"; },
+         [&] { return std::ifstream(aside).get() == '{'; }},
+        {"a folder in its place", [&] { fs::create_directories(file / "inside"); },
+         [&] { return fs::is_directory(aside / "inside"); }},
+    };
+    for (const auto& [name, spoil, kept] : damages) {
+        SCOPED_TRACE(name);
+        StopEngine();
+        fs::remove_all(file);
+        fs::remove_all(aside);
+        spoil();
+        StartEngine();
+        EXPECT_EQ(Settings::GetInt("count", 7), 7);
+        EXPECT_FALSE(Settings::HasKey("count"));
+        EXPECT_TRUE(Logged(Log::Level::Error, "settings.json cannot be read"));
+        // Nothing is written until something changes, and then the old file is moved aside, not overwritten.
+        StopEngine();
+        EXPECT_FALSE(fs::exists(aside));
+        StartEngine();
+        Settings::SetInt("count", 4);
+        EXPECT_TRUE(Settings::Save());
+        EXPECT_TRUE(kept());
+        StopEngine();
+        StartEngine();
+        EXPECT_EQ(Settings::GetInt("count"), 4);
+    }
+}
+
 }  // namespace
 }  // namespace Yoln::Testing

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Hero.h"
 #include "core/media/SpriteLoader.h"
@@ -75,6 +77,24 @@ TEST_F(StartUp, ADoubleTapLogsInOnce) {
     EXPECT_EQ(servers.RequestCount("login1"), 1);
     EXPECT_EQ(LoginMgr::Instance().UserId(), userId);
     EXPECT_EQ(Time::TargetFrameRate(), 30);
+}
+
+TEST_F(StartUp, ALoginThatCannotBeSavedIsRefused) {
+    StopEngine();
+    std::ofstream(dataDir.Path() / "plain") << "a file, where the data folder should be";
+    options.dataDir = dataDir.Path() / "plain" / "data";
+    StartEngine();
+    AwaitShown(kLoginButton);
+    Tap(kLoginButton);
+    AwaitShown(kFailure);
+    EXPECT_EQ(TextOf(kFailure), "无法在本机保存账号，请检查存储空间后重试");
+    Wait(1);
+    EXPECT_EQ(servers.RequestCount("login1"), 0);
+    EXPECT_EQ(Scenes::CurrentName(), "LoginScene");
+
+    std::filesystem::remove(dataDir.Path() / "plain");
+    Tap(kLoginButton);
+    Await([] { return Scenes::CurrentName() == "HomeScene"; });
 }
 
 /// The account login refused, failed, garbled or mistyped.

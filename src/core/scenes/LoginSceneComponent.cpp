@@ -182,7 +182,9 @@ void LoginSceneComponent::LoginButtonOnClick() {
     m_failure->Owner().Parent()->SetActive(false);
     AndroidInterface::Instance().Login(Bind([this](const std::string& openId) {
         _loginButtonClicked = !openId.empty();
-        if (openId.empty()) return;
+        // The host has no id to log in with: on a desktop, the one it made cannot be saved, so that its account
+        // would be lost at the next launch.
+        if (openId.empty()) return ShowLoginFailure("login_id_unsaved");
         LoginMgr::Instance().SetLoginData(openId);
         LoginMgr::Instance().Login(Bind([this] { LoginFinished(); }), Bind([this] { LoginFailed(); }));
     }));
@@ -190,7 +192,11 @@ void LoginSceneComponent::LoginButtonOnClick() {
 
 void LoginSceneComponent::LoginFailed() {
     _loginButtonClicked = false;
-    m_failure->SetText(i18n::_("login_failed"));
+    ShowLoginFailure("login_failed");
+}
+
+void LoginSceneComponent::ShowLoginFailure(std::string_view key) {
+    m_failure->SetText(i18n::_(key));
     m_failure->Owner().Parent()->SetActive(true);
 }
 

@@ -36,6 +36,8 @@ private:
 
     void LoginButtonOnClick();
     void LoginFailed();
+    /// Shows the text of `key` over the button, which can be tapped again.
+    void ShowLoginFailure(std::string_view key);
     void LoginFinished();
 
     Ref<Canvas> m_canvas;

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <random>
 #include <thread>
 
 #include "engine/Log.h"
@@ -17,10 +15,7 @@
 namespace Yoln::Engine::Host {
 namespace {
 
-constexpr std::size_t kDeviceIdLength = 32;
-
 struct State {
-    std::string deviceId;
     std::string clipboard;  // in place of the system's, when there is no window
     bool runInBackground = false;
     bool quitRequested = false;
@@ -32,23 +27,6 @@ RunLocal<State> state;
 std::string Adopt(char* text) {
     const std::unique_ptr<char, decltype(&SDL_free)> owned(text, SDL_free);
     return text ? text : "";
-}
-
-std::string LoadOrMakeDeviceId() {
-    const auto file = Options().dataDir / "device-id";
-    std::string id;
-    if (std::ifstream(file) >> id && id.size() == kDeviceIdLength) return id;
-
-    id.clear();
-    for (std::random_device random; id.size() < kDeviceIdLength;) id += fmt::format("{:08x}", random());
-    std::error_code reportedBelow;
-    std::filesystem::create_directories(Options().dataDir, reportedBelow);
-    // The id is the player's login, so only its owner may read it.
-    std::ofstream out(file);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 reportedBelow);
-    if (!(out << id << std::endl)) Log::Error("Cannot write {}", file.string());
-    return id;
 }
 
 }  // namespace
@@ -67,11 +45,6 @@ Platform GetPlatform() {
 
 glm::ivec2 ScreenSize() {
     return Service<Window>().Size();
-}
-
-std::string DeviceId() {
-    if (state->deviceId.empty()) state->deviceId = LoadOrMakeDeviceId();
-    return state->deviceId;
 }
 
 std::string Clipboard() {

@@ -16,7 +16,8 @@ enum class Platform { Android, IPhone, Windows, MacOs, Web, Other };
 Platform GetPlatform();
 /// In pixels.
 glm::ivec2 ScreenSize();
-/// The same on every run with one data folder.
+/// The player's login on this device: the same on every run with one data folder. Empty when it cannot be saved, as
+/// a login with it would be lost at the next launch; a later call tries again.
 std::string DeviceId();
 std::string Clipboard();
 void SetClipboard(const std::string& text);

@@ -1,9 +1,9 @@
 #include "engine/host/Settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/host/SavedFile.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Services.h"
 
@@ -13,14 +13,15 @@ namespace {
 class Store {
 public:
     Store() {
-        std::ifstream stream(_file);
-        if (!stream) return;
-        auto stored = nlohmann::json::parse(stream, nullptr, false);
-        if (stored.is_object()) {
+        const SavedFile::Reading reading = SavedFile::Read(_file);
+        if (reading.found == SavedFile::Found::Missing) return;
+        auto stored = nlohmann::json::parse(reading.bytes, nullptr, false);
+        if (reading.found == SavedFile::Found::Read && stored.is_object()) {
             _values = std::move(stored);
-        } else {
-            Log::Error("{} is damaged; using the default settings", _file.string());
+            return;
         }
+        _damaged = true;
+        Log::Error("{} cannot be read; using the default settings", _file.string());
     }
     ~Store() { Save(); }
 
@@ -30,7 +31,10 @@ public:
     T Get(const std::string& key, T fallback) const {
         const auto value = _values.find(key);
         if (value == _values.end()) return fallback;
-        return (std::is_integral_v<T> ? value->is_number_integer() : value->is_number()) ? value->get<T>() : fallback;
+        const bool fits = std::is_same_v<T, std::string> ? value->is_string()
+                          : std::is_integral_v<T>        ? value->is_number_integer()
+                                                         : value->is_number();
+        return fits ? value->get<T>() : fallback;
     }
 
     void Set(const std::string& key, nlohmann::json value) {
@@ -38,24 +42,20 @@ public:
         _changed = true;
     }
 
-    /// Writes beside the file and renames, so that a kill half-way leaves the old settings whole.
-    void Save() {
-        if (!_changed) return;
-        std::error_code failure;
-        std::filesystem::create_directories(_file.parent_path(), failure);
-        const std::filesystem::path draft = _file.string() + ".new";
-        std::ofstream stream(draft);
-        stream << _values.dump(2) << '\n';
-        stream.close();
-        if (stream) std::filesystem::rename(draft, _file, failure);
-        _changed = !stream || failure;
-        if (_changed) Log::Error("Cannot save {}", _file.string());
+    bool Save() {
+        if (!_changed) return true;
+        // The player may still repair the old file, and it may hold what the defaults lack.
+        if (_damaged && !SavedFile::KeepAside(_file)) return false;
+        _damaged = false;
+        _changed = !SavedFile::Write(_file, _values.dump(2) + '\n');
+        return !_changed;
     }
 
 private:
     std::filesystem::path _file = Options().dataDir / "settings.json";
     nlohmann::json _values = nlohmann::json::object();
     bool _changed = false;
+    bool _damaged = false;
 };
 
 RunLocal<Store> store;
@@ -74,6 +74,10 @@ float GetFloat(const std::string& key, float fallback) {
     return store->Get(key, fallback);
 }
 
+std::string GetString(const std::string& key, const std::string& fallback) {
+    return store->Get(key, fallback);
+}
+
 void SetInt(const std::string& key, int value) {
     store->Set(key, value);
 }
@@ -82,8 +86,12 @@ void SetFloat(const std::string& key, float value) {
     store->Set(key, value);
 }
 
-void Save() {
-    store->Save();
+void SetString(const std::string& key, const std::string& value) {
+    store->Set(key, value);
+}
+
+bool Save() {
+    return store->Save();
 }
 
 }  // namespace Yoln::Engine::Settings
