@@ -237,6 +237,16 @@ TEST_F(StartUp, ADamagedHomeUiIsNamedAtHome) {
     Await([] { return !IsShown("UIConfirmView"); });
 }
 
+TEST_F(StartUp, ADamagedHomeSceneIsNamedAtTheLogin) {
+    assets.Corrupt("Scenes/HomeScene");
+    SignUp();
+    AwaitShown(kLoginButton);
+    Tap(kLoginButton);
+    AwaitShown(kFailure);
+    EXPECT_THAT(TextOf(kFailure), HasSubstr("Scenes/HomeScene"));
+    EXPECT_FALSE(IsShown(kLoginButton));
+}
+
 /// An archive that the match cannot do without, damaged.
 class DamagedMatchArchive : public StartUp, public ::testing::WithParamInterface<const char*> {};
 
