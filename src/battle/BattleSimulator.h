@@ -42,6 +42,8 @@ public:
 
     // The room.
 
+    /// Empty outside a match.
+    const std::string& RoomName() const { return _currentRoomName; }
     R::BattleStatus Status() const { return _status; }
     /// The number of the last frame that this turn's replay has played.
     int ReplayedFrame() const { return _replayedFrame; }

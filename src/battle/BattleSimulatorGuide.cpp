@@ -70,6 +70,10 @@ void BattleSimulator::LoadingFinished() {
 Routine BattleSimulator::LoadBattleScene() {
     const SceneLoad load = Scenes::Load("BattleScene");
     while (!load.IsDone()) co_await NextFrame();
+    if (load.Failed()) {
+        SceneMgr::Instance().ShowMissingContent("Scenes/BattleScene");
+        co_return;
+    }
     GuideMgr::Instance().PlayGuideLoading(InMatch(std::bind_front(&BattleSimulator::ShowGuideBattle, this)));
 }
 

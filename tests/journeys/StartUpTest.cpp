@@ -237,5 +237,45 @@ TEST_F(StartUp, ADamagedHomeUiIsNamedAtHome) {
     Await([] { return !IsShown("UIConfirmView"); });
 }
 
+TEST_F(StartUp, ADamagedHomeSceneIsNamedAtTheLogin) {
+    assets.Corrupt("Scenes/HomeScene");
+    SignUp();
+    AwaitShown(kLoginButton);
+    Tap(kLoginButton);
+    AwaitShown(kFailure);
+    EXPECT_THAT(TextOf(kFailure), HasSubstr("Scenes/HomeScene"));
+    EXPECT_FALSE(IsShown(kLoginButton));
+}
+
+/// An archive that the match cannot do without, damaged.
+class DamagedMatchArchive : public StartUp, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedMatchArchive, IsNamedAndLeadsHome) {
+    assets.Corrupt(GetParam());
+    GoHome();
+    EnterTeamRoom();
+    FindMatch();
+    Tap("UIHomeBattleView/Heroes/Hero");
+    Tap("UIHomeBattleView/ConfirmHero");
+    AwaitShown("UIHomeBattleView/Modes/Mode", 60);
+    Tap("UIHomeBattleView/Modes/Mode");
+    Tap("UIHomeBattleView/Modes/Vote");
+    AwaitShown("UIConfirmView", 60);
+    Wait(0.5);
+    if (GetParam() == std::string_view("Prefabs/UI/MainUI")) Shot("match_content_missing");
+    EXPECT_THAT(TextOf("UIConfirmView/Panel/Question/Title"), HasSubstr(GetParam()));
+    Tap("UIConfirmView/Panel/Buttons/Confirm");
+    TapThroughToHome();
+    EXPECT_EQ(Scenes::CurrentName(), "HomeScene");
+    EXPECT_TRUE(IsShown("UIHomeBattleView/Battle"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, DamagedMatchArchive, ::testing::Values("Scenes/BattleScene", "Prefabs/UI/MainUI"),
+                         [](const auto& test) {
+                             std::string name = test.param;
+                             std::erase(name, '/');
+                             return name;
+                         });
+
 }  // namespace
 }  // namespace Yoln::Testing

@@ -333,6 +333,15 @@ TEST_F(TutorialJourney, ARefusedRoomRecordsNoProgressAndCanBeTriedAgain) {
     EXPECT_EQ(servers.RequestCount("Cmd_CreateGuideRoom"), 2);
 }
 
+TEST_F(TutorialJourney, ADamagedBattleSceneIsNamedAndLeadsHome) {
+    assets.Corrupt("Scenes/BattleScene");
+    LogIn(Player::Newcomer);
+    AwaitShown("UIConfirmView/Confirm");
+    EXPECT_THAT(TextOf("UIConfirmView/Panel/Question/Title"), ::testing::HasSubstr("Scenes/BattleScene"));
+    Tap("UIConfirmView/Confirm");
+    Await([] { return BattleSimulator::Instance().RoomName().empty() && Scenes::CurrentName() == "HomeScene"; });
+}
+
 TEST_F(TutorialJourney, AConnectionLostBeforeTheRoomIsMadeStartsOver) {
     SignUp(Player::Newcomer);
     AwaitShown(kLoginButton);

@@ -4,6 +4,7 @@
 #include "battle/Battlefield.h"
 #include "core/events/EventMgr.h"
 #include "core/resources/ResourceMgr.h"
+#include "core/scenes/SceneMgr.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
@@ -41,7 +42,9 @@ void BattleSceneComponent::OnDestroy() {
 
 void BattleSceneComponent::LoadMainUI() {
     ResourceMgr::Instance().Load<Template>("Prefabs/UI/MainUI", "MainUI", Bind([this](const TemplatePtr& mainUI) {
-                                               if (!mainUI) return;
+                                               if (!mainUI) {
+                                                   return SceneMgr::Instance().ShowMissingContent("Prefabs/UI/MainUI");
+                                               }
                                                Node& cameraNode = Node::Create("MainUICamera");
                                                cameraNode.SetLocalPosition({0, 0, -10});
                                                _mainUICamera = UiDefines::AddUiCamera(cameraNode, "UI");

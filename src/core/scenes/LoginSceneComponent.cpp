@@ -202,8 +202,14 @@ void LoginSceneComponent::ShowLoginFailure(std::string_view key) {
 
 void LoginSceneComponent::LoginFinished() {
     if (GuideMgr::Instance().IsNewUser()) APIMgr::Instance().Dc("newUserLogin");
-    Scenes::Load("HomeScene");
+    StartRoutine(LoadHomeScene(), "LoadHomeScene");
     Node::Create("ApplicationEntry").Add<ApplicationEntry>();
+}
+
+Routine LoginSceneComponent::LoadHomeScene() {
+    const SceneLoad load = Scenes::Load("HomeScene");
+    while (!load.IsDone()) co_await NextFrame();
+    if (load.Failed()) Fail("Scenes/HomeScene");
 }
 
 }  // namespace Yoln

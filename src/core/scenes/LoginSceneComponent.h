@@ -39,6 +39,8 @@ private:
     /// Shows the text of `key` over the button, which can be tapped again.
     void ShowLoginFailure(std::string_view key);
     void LoginFinished();
+    /// Names the home scene's archive when it cannot be read; otherwise this scene ends with the load.
+    Routine LoadHomeScene();
 
     Ref<Canvas> m_canvas;
     Ref<Camera> m_UICamera;

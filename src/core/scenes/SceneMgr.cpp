@@ -1,6 +1,8 @@
 #include "core/scenes/SceneMgr.h"
 
 #include "battle/BattleSimulator.h"
+#include "core/scenes/MissingContent.h"
+#include "ui/dialogs/UIConfirmExitContext.h"
 #include "ui/screens/ContextMgr.h"
 
 namespace Yoln {
@@ -9,6 +11,13 @@ void SceneMgr::SwitchTo(std::string scene) {
     BattleSimulator::Instance().Quit();
     ContextMgr::Instance().Clean();
     Scenes::Load(std::move(scene));
+}
+
+void SceneMgr::ShowMissingContent(std::string_view archive) {
+    Log::Error("The match cannot load {}", archive);
+    if (const std::string& room = BattleSimulator::Instance().RoomName(); !room.empty()) _roomsLeft.insert(room);
+    const auto goHome = [] { Instance().Switch2HomeScene(); };
+    ContextMgr::Instance().Open<UIConfirmExitContext>(MissingContentText(archive), "", goHome, goHome);
 }
 
 }  // namespace Yoln

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "core/MonoSingleton.h"
 
 namespace Yoln {
@@ -9,9 +12,16 @@ class SceneMgr final : public MonoSingleton<SceneMgr> {
 public:
     void Switch2HomeScene() { SwitchTo("HomeScene"); }
     void Switch2LoginScene() { SwitchTo("LoginScene"); }
+    /// Says that an archive which a scene of the match cannot do without is missing or damaged. Either button leaves
+    /// the match for home, where it is not rejoined, as it could not be shown again.
+    void ShowMissingContent(std::string_view archive);
+    /// Whether the player left that battle room because the match could not be shown.
+    bool LeftForMissingContent(const std::string& roomName) const { return _roomsLeft.contains(roomName); }
 
 private:
     static void SwitchTo(std::string scene);
+
+    std::set<std::string> _roomsLeft;
 };
 
 }  // namespace Yoln

@@ -16,21 +16,22 @@ public:
     void Tick(Phase phase) override {
         if (phase != Phase::Io) return;
         for (const auto& [name, load] : std::exchange(_requests, {})) {
-            Switch(name);
-            *load._done = true;
+            load._state->failed = !Switch(name);
+            load._state->done = true;
         }
     }
 
 private:
-    void Switch(const std::string& name) {
+    bool Switch(const std::string& name) {
         const auto scene = Assets::Load<Template>("Scenes/" + name);
-        if (!scene) return;
+        if (!scene) return false;
         auto& world = Service<World>();
         // Whatever was made along with the request gets its first run, and so its chance to become persistent.
         world.StartComponents();
         world.UnloadScene();
         current = name;
         Instantiate(scene->Root()).name = name;
+        return true;
     }
 
     std::vector<std::pair<std::string, SceneLoad>> _requests;

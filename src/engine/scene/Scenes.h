@@ -12,13 +12,19 @@ namespace Yoln::Engine {
 /// The progress of one scene load.
 class SceneLoad {
 public:
-    bool IsDone() const { return *_done; }
+    bool IsDone() const { return _state->done; }
+    /// Done, but the scene could not be read, and the old one stays.
+    bool Failed() const { return _state->failed; }
     float Progress() const { return IsDone() ? 1.0f : 0.0f; }
 
 private:
     friend class SceneLoader;
 
-    std::shared_ptr<bool> _done = std::make_shared<bool>(false);
+    struct State {
+        bool done = false;
+        bool failed = false;
+    };
+    std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
 namespace Scenes {

@@ -254,8 +254,9 @@ void UIHomeBattleView::StartGame() {
     auto& account = DataMgr::Instance();
     if (const std::string roomId = account.battleInfo->room_id; !roomId.empty()) {
         Log::Info("Still in a battle room: {}", roomId);
-        if (account.battleRoomInfo) return RejoinBattle();
-        Log::Error("Have room_id, but room value is null");
+        const bool cannotBeShown = SceneMgr::Instance().LeftForMissingContent(roomId);
+        if (account.battleRoomInfo && !cannotBeShown) return RejoinBattle();
+        if (!cannotBeShown) Log::Error("Have room_id, but room value is null");
         account.battleInfo->room_id.clear();
     }
 

@@ -173,6 +173,10 @@ Routine UIHomeBattleView::LoadingBattleScene() {
     SetShown(true, {emptyRaycast});
     const SceneLoad load = Scenes::Load("BattleScene");
     while (!load.IsDone()) co_await NextFrame();
+    if (load.Failed()) {
+        SceneMgr::Instance().ShowMissingContent("Scenes/BattleScene");
+        co_return;
+    }
 
     KillAllTweens();
     if (_inLobbyRoom) {
