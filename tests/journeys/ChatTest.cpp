@@ -162,6 +162,9 @@ TEST_F(Chat, AStrangerCannotForgeASenderOrBreakALine) {
 }
 
 TEST_F(Chat, InAMatchTheStripStaysAboveTheStore) {
+    SignUp();
+    // The lightest arena, on which the strip must still read.
+    servers.ChangeAccount(userId, [](Servers::Account& account) { account.background = "shamo"; });
     GoHome();
     EnterMatch();
     AwaitShown("UIStoreView");

@@ -59,6 +59,11 @@ TEST_F(HomeRewards, AWaitingChestTakesATapForEachLightningAndOneToOpen) {
         Strike();
     }
     Shot("chest-charged");
+    for (const Ref<Node>& lightning : FindAll("UIOpenBoxView/Lightning")) {
+        const Rect reading = ShownPart(lightning->Child("act")).value();
+        const Rect bolt = ShownPart(lightning->Child("icon")).value();
+        EXPECT_TRUE(reading.min.y >= bolt.max.y || reading.max.y <= bolt.min.y) << "a reading stands clear of its bolt";
+    }
     EXPECT_EQ(TextOf("UIOpenBoxView/Strike/Label"), "打开宝箱");
     Strike();
     Wait(1);

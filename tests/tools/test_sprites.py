@@ -43,3 +43,23 @@ class EncodeTest(unittest.TestCase):
                 self.assertEqual(decoded.info["sprite"], '{"pivot": [0.5, 0]}')
                 self.assertLessEqual(filters(png), {0, 1, 2})
         self.assertEqual(filters(sprites.encode(Image.fromarray(pictures["gradient"], "RGBA"))), {1, 2})
+
+
+def drawn(entry):
+    step = sprites.plan_entry(entry, 0, "test")
+    return step.make(*step.args)
+
+
+class MarginTest(unittest.TestCase):
+    def test_a_margin_rings_the_drawing_with_clear_pixels_and_widens_its_border(self):
+        entry = {"shape": "plate", "ground": "blue", "edge": "#3DA4FF", "line": 12}
+        bare, bare_sprite = sprites.read(drawn(entry))
+        framed, framed_sprite = sprites.read(drawn(entry | {"margin": 2}))
+        self.assertEqual(framed.size, (bare.width + 4, bare.height + 4))
+        self.assertEqual(framed_sprite["border"], [side + 2 for side in bare_sprite["border"]])
+        pixels = np.asarray(framed.convert("RGBA"))
+        for ring in (pixels[:2], pixels[-2:], pixels[:, :2], pixels[:, -2:]):
+            self.assertFalse(ring[..., 3].any())
+        np.testing.assert_array_equal(pixels[2:-2, 2:-2, 3], np.asarray(bare.convert("RGBA"))[..., 3])
+        with self.assertRaises(sprites.ContentError):
+            drawn(entry | {"margin": -1})

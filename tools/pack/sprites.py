@@ -144,15 +144,29 @@ def draw(path, values, where):
     density = float(root.get("data-density", 1))
     width, height = (round(side * density) for side in size)
     png = programs.pipe(["rsvg-convert", f"--width={width}", f"--height={height}"], svg.encode(), where)
+    image = _framed(Image.open(io.BytesIO(png)).convert("RGBA"), values.get("margin", 0), where)
 
     properties = {}
     if "data-border" in root:
-        properties["border"] = [round(float(side) * width / box[0]) for side in root["data-border"].split()]
+        margin = values.get("margin", 0)
+        properties["border"] = [round(float(side) * width / box[0]) + margin for side in root["data-border"].split()]
     if density != 1:
         properties["pixelsPerUnit"] = density
     if "pivot" in values:
         properties["pivot"] = values["pivot"]
-    return encode(_bleed(Image.open(io.BytesIO(png)).convert("RGBA")), sprite=json.dumps(properties))
+    return encode(_bleed(image), sprite=json.dumps(properties))
+
+
+def _framed(image, margin, where):
+    """The drawing with `margin` clear pixels around it. Drawn turned, in a scene, its outline then falls inside the
+    picture, where filtering smooths it, rather than on the edge of its quad, which would show steps."""
+    if not isinstance(margin, int) or margin < 0:
+        raise ContentError(f"{where}: a margin is a number of pixels")
+    if margin == 0:
+        return image
+    framed = Image.new("RGBA", (image.width + 2 * margin, image.height + 2 * margin), (0, 0, 0, 0))
+    framed.paste(image, (margin, margin))
+    return framed
 
 
 def _bleed(image):
