@@ -168,6 +168,7 @@ void UIStoreView::CardOnClick(const CardBasePtr& card) {
 void UIStoreView::OnBought(const std::string& cardId, const UserReply& reply) {
     Dispatch(EventConst::FocusToMoney);
     _buying.erase(cardId);
+    if (GuideMgr::Instance().IsGuide) GuideMgr::Instance().PurchaseAnswered();
     if (!reply.success) return PendingReplies::ToastFailure();
 
     Merge(*reply.user);
@@ -222,6 +223,7 @@ void UIStoreView::UndoRefresh(int refreshes, bool wasLocked) {
 }
 
 void UIStoreView::OnGaveUp() {
+    if (!_buying.empty() && GuideMgr::Instance().IsGuide) GuideMgr::Instance().PurchaseAnswered();
     _buying.clear();
     if (const int refreshes = std::exchange(_refreshing, 0)) UndoRefresh(refreshes, _lockedBeforeRefresh);
 }
