@@ -56,7 +56,24 @@ protected:
     int Asked(const char* command) const { return servers.RequestCount(command); }
 };
 
-TEST_F(PendingRepliesTest, ARefusalIsToldAndTakesNothing) {
+struct SpoiledReply {
+    const char* name;
+    std::optional<Sfs::Object> answer;  ///< none for a refusal
+};
+
+/// The store's and the pick's commands are all refused, or all answered with members of the wrong types.
+class SpoiledReplyTest : public PendingRepliesTest, public testing::WithParamInterface<SpoiledReply> {
+protected:
+    void SetUp() override {
+        PendingRepliesTest::SetUp();
+        if (const auto& answer = GetParam().answer) {
+            for (const char* command : {"Cmd_BuyCard", "Cmd_RefreshCardPool", "Cmd_SelectEquipment"})
+                answers[command] = *answer;
+        }
+    }
+};
+
+TEST_P(SpoiledReplyTest, IsToldAndTakesNothing) {
     OpenStore();
     Tap("UIStoreView/Refresh");
     Wait(0.3);
@@ -114,7 +131,7 @@ TEST_F(PendingRepliesTest, AnUnknownCardLeavesItsSlotEmpty) {
     EXPECT_TRUE(IsShown("UIStoreView/Card3"));
 }
 
-TEST_F(PendingRepliesTest, ARefusedPickWithoutTimeLeftMayBeMadeAgain) {
+TEST_P(SpoiledReplyTest, LeavesAPickWithoutTimeLeftToBeMadeAgain) {
     Set({{"status", "SelectEquipment"}});
     for (const Equipment* equipment : ConfigMgr::Instance().GetAll<Equipment>()) {
         if (UserAt(0).heroVo->EquipmentsPool.size() < 3) UserAt(0).heroVo->EquipmentsPool.push_back(equipment->Id());
@@ -134,6 +151,12 @@ TEST_F(PendingRepliesTest, ARefusedPickWithoutTimeLeftMayBeMadeAgain) {
     Set({{"status", "Ready"}});
     EXPECT_FALSE(Find("UIEquipmentView"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Replies, SpoiledReplyTest,
+                         testing::Values(SpoiledReply{"Refused", std::nullopt},
+                                         SpoiledReply{"Mistyped",
+                                                      Sfs::Object{{"success", "ok"}, {"user", 7}, {"vo", 7}}}),
+                         [](const auto& spoiled) { return std::string(spoiled.param.name); });
 
 }  // namespace
 }  // namespace Yoln::Testing
