@@ -94,9 +94,8 @@ void BattleSimulator::ThisIsYourHero() {
 }
 
 void BattleSimulator::GuideOfferPurpleCard(const std::string& voice) {
-    // The tip stays until the reply, so that another tap can ask again.
     GuideMgr::Instance().ShowTip("guide_tip_15", voice, [this] {
-        APIMgr::Instance().GuideCanRefreshPurpleCard(InMatch([this] {
+        GuideMgr::Instance().AskScript(&APIMgr::GuideCanRefreshPurpleCard, InMatch([this] {
             RefreshStore();
             Dispatch(EventConst::Guide_FingerACard, GuideMgr::kPurpleSlot);
         }));
@@ -111,6 +110,8 @@ void BattleSimulator::RefreshStore() {
 void BattleSimulator::GuideBuyAPurpleCardTip() {
     const HeroRef hero = MyHero();
     if (!hero || hero->UpgradeReminderLevel != kLevelWithLesson) return;
+    // The lesson, and not the purchase's tip, leads on to the next purple card.
+    GuideMgr::CloseTip();
     Dispatch(EventConst::Guide_FingerACard, GuideMgr::kNoSlot);
     RestartRoutine(DelayOpenDesView(), kDelayOpenDesView);
 }

@@ -7,6 +7,7 @@
 
 namespace Yoln {
 
+class APIMgr;
 struct CardBase;
 class UIHomeBattleView;
 
@@ -64,6 +65,14 @@ public:
     void ShowThjlCardTip();
     /// The store is about to send the purchase of that card.
     void BuyACard(const CardBase& card);
+    /// The store has its reply, or has given up on it. The purchase's tip leads on only after that, because the reply
+    /// may bring the lesson of the hero's new level.
+    void PurchaseAnswered() { _purchaseAnswered = true; }
+    /// A command of the script: "Cmd_GuideCmd".
+    using ScriptCommand = void (APIMgr::*)(std::function<void()>);
+    /// Sends the command unless its last one still awaits the reply: a tip that asks the server stays up until then,
+    /// and a second tap on it must not ask twice. `replied` runs with the reply.
+    void AskScript(ScriptCommand command, Action replied);
     /// Asks the server for the next fight.
     void FinishedBuyACard(Action finished = {});
     /// Opens the store and has the player refresh it.
@@ -93,6 +102,7 @@ private:
     Ref<UIHomeBattleView> _uiHomeBattleView;
     bool _boughtAPurpleCard = false;
     bool _boughtAGoldCard = false;
+    bool _purchaseAnswered = true;
     bool _showedStatusBarInBattle = false;
     SoundManager::SoundClipPtr _cachedSound;
 };

@@ -3,6 +3,7 @@
 #include "battle/BattleSimulator.h"
 #include "battle/actors/AnimatorComponent.h"
 #include "battle/actors/HeroComponent.h"
+#include "battle_ui/PendingReplies.h"
 #include "core/config/records/Card.h"
 #include "core/events/EventMgr.h"
 #include "guide/GuideMgr.h"
@@ -60,10 +61,8 @@ void GuideMgr::ShowYysxCardTip() {
 void GuideMgr::ShowThjlCardTip() {
     // A frame of the last turn that still waits for its tap would hide this turn's pointer and countdown.
     Dispatch(EventConst::Guide_LookAtMe, "");
-    ShowTip("guide_tip_thjl", "guide_tip_5", [this] {
-        CloseTip();
-        APIMgr::Instance().GuideCanRefreshGoldCard(Bind([this] { RefreshStore(); }));
-    });
+    ShowTip("guide_tip_thjl", "guide_tip_5",
+            [this] { AskScript(&APIMgr::GuideCanRefreshGoldCard, [this] { RefreshStore(); }); });
 }
 
 void GuideMgr::BuyACard(const CardBase& card) {
@@ -71,13 +70,22 @@ void GuideMgr::BuyACard(const CardBase& card) {
     if (!_boughtAPurpleCard && quality == Card::QUALITY_PURPLE) {
         _boughtAPurpleCard = BattleSimulator::Instance().Turn() == kOnePurpleCardTurn;
         Dispatch(EventConst::Guide_FingerACard, kNoSlot);
-        ShowTip("guide_tip_3", [this] { FinishedBuyACard(); });
+        _purchaseAnswered = false;
+        ShowTip("guide_tip_3", [this] {
+            if (_purchaseAnswered) FinishedBuyACard();
+        });
     } else if (!_boughtAGoldCard && (card.ConfId == kGoldCard || quality == Card::QUALITY_GOLD)) {
         StopRoutine(kCountDown);
         _boughtAGoldCard = true;
         Dispatch(EventConst::Guide_FingerACard, kNoSlot);
         FinishedBuyACard();
     }
+}
+
+void GuideMgr::AskScript(ScriptCommand command, Action replied) {
+    PendingReplies& replies = Owner().GetOrAdd<PendingReplies>();
+    if (replies.IsWaiting()) return;
+    (APIMgr::Instance().*command)(replies.Await(std::move(replied)));
 }
 
 void GuideMgr::FinishedBuyACard(Action finished) {

@@ -1,8 +1,10 @@
 #include <random>
 
 #include "battle/BattleSimulator.h"
+#include "battle/GameConf.h"
 #include "core/localize/i18n.h"
 #include "engine/host/Host.h"
+#include "engine/host/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rects.h"
 #include "engine/ui/Text.h"
@@ -80,13 +82,14 @@ protected:
         AwaitPointer(Card(3));
     }
 
-    /// From the first pointer to the first fight, by the fewest taps.
-    void BuyBothPurpleCards() {
-        Tap(Card(3));
+    /// From the first pointer to the first fight, by the fewest taps, or with a double tap on each card.
+    void BuyBothPurpleCards(bool doubleTaps = false) {
+        const auto buy = [&] { doubleTaps ? DoubleTap(Card(3)) : Tap(Card(3)); };
+        buy();
         Tap("UIGuideDesView/Known");
         TapTip("guide_tip_15");
         AwaitPointer(Card(3));
-        Tap(Card(3));
+        buy();
         TapTip("guide_tip_3");
     }
 
@@ -134,6 +137,25 @@ protected:
     void Poke(const std::string& path) {
         if (const Ref<Node> node = Find(path))
             TapAt(node->FindInParents<Canvas>()->LocalToScreen(*node, node->LocalRect().Center()));
+    }
+
+    /// Two touches in quick succession, the second on whatever the first brought up.
+    void DoubleTap(const std::string& path) {
+        Poke(path);
+        Steps(2);
+        Poke(path);
+    }
+
+    /// Two taps on the control while the servers stand still, so that no reply can come between them.
+    void TapTwiceBeforeAReply(const std::string& path) {
+        const Ref<Node> node = Find(path);
+        const Vec2 point = node->FindInParents<Canvas>()->LocalToScreen(*node, node->LocalRect().Center());
+        for (int tap = 0; tap < 2; ++tap) {
+            for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+                Input::InjectTouch({0, phase, point});
+                EngineTest::Step();  // NOLINT(bugprone-parent-virtual-call)
+            }
+        }
     }
 
     /// Tells apart the pictures of one step on several screens.
@@ -249,6 +271,33 @@ TEST_F(TutorialJourney, LeadsThroughTheFirstMatchAndTheUpgrade) {
     EXPECT_FALSE(Find(kTip));
 }
 
+TEST_F(TutorialJourney, DoubleTapsOnThePurpleCardsKeepToTheScript) {
+    ReachFirstPurchase();
+    BuyBothPurpleCards(true);
+    EXPECT_EQ(servers.RequestCount("Cmd_GuideCmd"), 3) << "two purple cards, and then one fight";
+    TapFrame("GuideStatusBar");
+    TapFrame("GuideGenreOnTop");
+    TapTip("guide_tip_thjl", kLongestTurnSeconds);
+    AwaitPointer("UIStoreView/Refresh");
+}
+
+TEST_F(TutorialJourney, ASecondTapOnThePurpleCardsTipAsksAndPaysOnce) {
+    SignUp(Player::Newcomer);
+    LogIn();
+    TapTip("guide_tip_7");
+    TapFrame("GuideMoney");
+    TapFrame("GuideStoreView");
+    AwaitTip("guide_tip_15");
+    const int money = Me().Money;
+    const int refreshes = servers.RequestCount("Cmd_RefreshCardPool");
+    TapTwiceBeforeAReply(kTip);
+    AwaitPointer(Card(3));
+    Wait(1);
+    EXPECT_EQ(servers.RequestCount("Cmd_GuideCmd"), 1);
+    EXPECT_EQ(servers.RequestCount("Cmd_RefreshCardPool"), refreshes + 1);
+    EXPECT_EQ(Me().Money, money - GameConf::Current().CARD_REFRESH_MONEY);
+}
+
 TEST_F(TutorialJourney, ANewTurnClosesTheFramesThatTheLastOneLeftOpen) {
     ReachFirstPurchase();
     BuyBothPurpleCards();
@@ -307,10 +356,7 @@ TEST_F(TutorialJourney, ALostConnectionLeavesNothingOfTheBattleBehind) {
 
 TEST_F(TutorialJourney, FramesDoNotFollowThePlayerHome) {
     ReachFirstPurchase();
-    Tap(Card(3));
-    // Faster than the lesson: the fight starts under it.
-    Await([] { return ShowsTip("guide_tip_3"); });
-    Poke(kTip);
+    BuyBothPurpleCards();
     AwaitShown("GuideStatusBar/Note");
     LoseConnection();
     AwaitHomeTip("guide_tip_9");

@@ -1,5 +1,6 @@
 #include "battle_ui/equipment/UIEquipmentView.h"
 
+#include "battle_ui/PendingReplies.h"
 #include "battle_ui/equipment/EquipmentContext.h"
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Equipment.h"
@@ -37,6 +38,8 @@ void UIEquipmentView::Enter(const ContextPtr& context) {
     // The messages of the fight that just ended would cover the title and the countdown.
     ToptipManager::HideAll();
     btnRefresh->SetOnClick([this] { RefreshOffer(); });
+    _replies = Owner().GetOrAdd<PendingReplies>();
+    _replies->SetOnGiveUp([this] { Unlock(); });
     SetView(true);
 }
 
@@ -72,11 +75,16 @@ void UIEquipmentView::Pick(Node& item, const std::string& id) {
     if (id.empty()) return Log::Error("Selected equipment: {}", id);
 
     pick.Selected = true;
+    const auto answered = _replies->Await([this](const EquipmentReply& reply) {
+        if (reply.success) return Finish();
+        LogRefusal(reply.verdict);
+        PendingReplies::ToastFailure();
+        Unlock();
+    });
     // The countdown may close the screen first, and the equipment is the hero's all the same.
-    const auto picked = [hero = pick.userVo->heroVo, finish = Bind([this] { Finish(); })](const EquipmentReply& reply) {
-        if (!reply.success) return LogRefusal(reply.verdict);
-        hero->Equipments.push_back(reply.vo);
-        finish();
+    const auto picked = [hero = pick.userVo->heroVo, answered](const EquipmentReply& reply) {
+        if (reply.success) hero->Equipments.push_back(reply.vo);
+        answered(reply);
     };
     APIMgr::Instance().SelectEquipment(pick.userVo->UserId, id, picked);
 }
@@ -86,13 +94,20 @@ void UIEquipmentView::RefreshOffer() {
     if (pick.Selected || pick.refreshedCount >= pick.refreshCount) return;
 
     ++pick.refreshedCount;
-    const auto offered = [hero = pick.userVo->heroVo,
-                          redraw = Bind([this] { SetView(false); })](const EquipmentPoolReply& reply) {
-        if (!reply.success) return LogRefusal(reply.verdict);
+    const auto offered = [this, hero = pick.userVo->heroVo](const EquipmentPoolReply& reply) {
+        if (!reply.success) {
+            LogRefusal(reply.verdict);
+            return PendingReplies::ToastFailure();
+        }
         hero->EquipmentsPool = reply.pool;
-        redraw();
+        SetView(false);
     };
-    APIMgr::Instance().RefreshEquipmentsPool(pick.userVo->UserId, offered);
+    APIMgr::Instance().RefreshEquipmentsPool(pick.userVo->UserId, _replies->Await(offered));
+}
+
+void UIEquipmentView::Unlock() {
+    ContextAs<EquipmentContext>().Selected = false;
+    SetView(false);
 }
 
 void UIEquipmentView::Finish() {

@@ -5,10 +5,11 @@
 namespace Yoln {
 
 class ButtonObject;
+class PendingReplies;
 class UICountDown;
 
 /// The pick of one piece of equipment from an offer that may be replaced once. Only a confirmed pick or the end of
-/// the countdown closes it.
+/// the countdown closes it; a pick that fails may be made again.
 class UIEquipmentView final : public OneShotView {
 public:
     static void Describe(Fields<UIEquipmentView>& fields);
@@ -20,12 +21,15 @@ private:
     void FillItem(const std::string& id, Node& item);
     void Pick(Node& item, const std::string& id);
     void RefreshOffer();
+    /// Lets the player pick again.
+    void Unlock();
     void Finish();
 
     Ref<Node> items;
     Ref<ButtonObject> btnRefresh;
     Ref<Text> num;
     Ref<UICountDown> countDown;
+    Ref<PendingReplies> _replies;
 };
 
 }  // namespace Yoln

@@ -51,6 +51,8 @@ void CardComponent::SetCard(UserVoPtr userVo, CardBasePtr card, OnClick cardOnCl
     _cardBase = std::move(card);
     const Card* row = ConfigMgr::Instance().Get<Card>(_cardBase->ConfId);
     _cardOnClick = row ? std::move(cardOnClick) : nullptr;
+    // What the widget showed before belongs to another card.
+    Owner().SetActive(row != nullptr);
     if (!row) return Log::Error("There is no card {}", _cardBase->ConfId);
     _cardBase->OverrideCardConf(row);
     const Card& conf = *_cardBase->Conf;

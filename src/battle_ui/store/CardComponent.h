@@ -15,7 +15,8 @@ public:
 
     static void Describe(Fields<CardComponent>& fields);
 
-    /// `cardOnClick` may be empty, and is not called for a sold card. A card without a row is logged and not drawn.
+    /// `cardOnClick` may be empty, and is not called for a sold card. A card without a row is logged, and the widget
+    /// hidden.
     void SetCard(UserVoPtr userVo, CardBasePtr card, OnClick cardOnClick, bool useEffect);
     /// Empty before the first fill.
     std::string CardId() const { return _cardBase ? _cardBase->Id : ""; }

@@ -3,6 +3,7 @@
 #include "battle/BattleSimulator.h"
 #include "battle/GameConf.h"
 #include "battle/extra/ExtraModes.h"
+#include "battle_ui/PendingReplies.h"
 #include "battle_ui/store/CardComponent.h"
 #include "battle_ui/store/CardOdds.h"
 #include "battle_ui/store/PriceComponent.h"
@@ -76,6 +77,8 @@ void UIStoreView::Describe(Fields<UIStoreView>& fields) {
 void UIStoreView::OnCreate() {
     m_lock->SetOnClick([this] { ToggleLock(); });
     m_refresh->SetOnClick([this] { RefreshButtonOnClick(); });
+    _replies = Owner().GetOrAdd<PendingReplies>();
+    _replies->SetOnGiveUp([this] { OnGaveUp(); });
     if (GuideMgr::Instance().IsGuide) CreateGuideOverlays();
 }
 
@@ -157,15 +160,16 @@ void UIStoreView::CardOnClick(const CardBasePtr& card) {
         guide.BuyACard(*card);
         Dispatch(EventConst::Guide_LookAtMe, {});
     }
-    APIMgr::Instance().UserBuyCard(MyUser()->UserId, card->Id, Bind([this, cardId = card->Id](const UserReply& reply) {
-                                       OnBought(cardId, reply);
-                                   }));
+    APIMgr::Instance().UserBuyCard(
+        MyUser()->UserId, card->Id,
+        _replies->Await([this, cardId = card->Id](const UserReply& reply) { OnBought(cardId, reply); }));
 }
 
 void UIStoreView::OnBought(const std::string& cardId, const UserReply& reply) {
     Dispatch(EventConst::FocusToMoney);
     _buying.erase(cardId);
-    if (!reply.success) return;
+    if (GuideMgr::Instance().IsGuide) GuideMgr::Instance().PurchaseAnswered();
+    if (!reply.success) return PendingReplies::ToastFailure();
 
     Merge(*reply.user);
     if (reply.refreshed) {
@@ -189,18 +193,39 @@ void UIStoreView::RefreshPool() {
     if (!CanPay(price) || !_buying.empty()) return;
 
     UserVo& me = *MyUser();
+    if (_refreshing++ == 0) _lockedBeforeRefresh = me.LockRefresh;
+    const bool wasLocked = me.LockRefresh;
     me.Money -= price;
     me.LockRefresh = false;
     RefreshLockButton();
-    APIMgr::Instance().UserRefreshCardPool(me.UserId, Bind([this](const UserReply& reply) { OnPoolRefreshed(reply); }));
+    APIMgr::Instance().UserRefreshCardPool(
+        me.UserId, _replies->Await([this, wasLocked](const UserReply& reply) { OnPoolRefreshed(wasLocked, reply); }));
 }
 
-void UIStoreView::OnPoolRefreshed(const UserReply& reply) {
-    if (!reply.success) return Log::Error("Refresh card pool: {}", reply.verdict);
+void UIStoreView::OnPoolRefreshed(bool wasLocked, const UserReply& reply) {
+    --_refreshing;
+    if (!reply.success) {
+        Log::Error("Refresh card pool: {}", reply.verdict);
+        PendingReplies::ToastFailure();
+        return UndoRefresh(1, wasLocked);
+    }
     Merge(*reply.user);
     Dispatch(EventConst::UserSynced, MyUser());
     Dispatch(EventConst::FocusToMoney);
     RefreshCards();
+}
+
+void UIStoreView::UndoRefresh(int refreshes, bool wasLocked) {
+    UserVo& me = *MyUser();
+    me.Money += refreshes * GameConf::Current().CARD_REFRESH_MONEY;
+    me.LockRefresh = wasLocked;
+    RefreshLockButton();
+}
+
+void UIStoreView::OnGaveUp() {
+    if (!_buying.empty() && GuideMgr::Instance().IsGuide) GuideMgr::Instance().PurchaseAnswered();
+    _buying.clear();
+    if (const int refreshes = std::exchange(_refreshing, 0)) UndoRefresh(refreshes, _lockedBeforeRefresh);
 }
 
 void UIStoreView::ToggleLock() {

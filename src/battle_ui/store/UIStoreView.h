@@ -9,6 +9,7 @@ namespace Yoln {
 
 class ButtonObject;
 class CardComponent;
+class PendingReplies;
 class PriceComponent;
 class UIText;
 struct UserReply;
@@ -38,7 +39,11 @@ private:
     void OnBought(const std::string& cardId, const UserReply& reply);
     void RefreshButtonOnClick();
     void RefreshPool();
-    void OnPoolRefreshed(const UserReply& reply);
+    void OnPoolRefreshed(bool wasLocked, const UserReply& reply);
+    /// Gives back what a refresh that did not happen took: its price, and the lock that it lifted.
+    void UndoRefresh(int refreshes, bool wasLocked);
+    /// The replies are lost: nothing is pending any more.
+    void OnGaveUp();
     void ToggleLock();
 
     // UIStoreViewGuide.cpp: the tutorial's pointers, and the taps that it lets through.
@@ -64,6 +69,11 @@ private:
 
     /// Ids of the cards whose purchase awaits its reply. Each fill empties it, so a lost reply blocks nothing for long.
     std::set<std::string> _buying;
+    /// The refreshes whose replies are awaited, paid for here already.
+    int _refreshing = 0;
+    /// Whether the pool was locked before the first of them.
+    bool _lockedBeforeRefresh = false;
+    Ref<PendingReplies> _replies;
 
     Ref<Node> _thisIsStore;
     Ref<Node> _lookAtMe;

@@ -39,6 +39,7 @@ void UIGuideTipsView::Enter(const ContextPtr& context) {
     LowerGroup();
     // Spared, because a tip left below the screen would still take every tap.
     Tweens::MoveAnchoredAxis(*m_group, 1, kRaisedY, kSlideSeconds).Spare();
+    _settlesAt = Time::Now() + kSlideSeconds;
 }
 
 void UIGuideTipsView::Exit(const ContextPtr& context) {
@@ -52,6 +53,8 @@ void UIGuideTipsView::LowerGroup() {
 }
 
 void UIGuideTipsView::EmptyRaycastOnClick(const PointerEvent& tap) {
+    // The second touch of a double tap on a control lands on the tip that the first one brought up, unread.
+    if (Time::Now() < _settlesAt) return;
     // Copies: the action may push the next tip, which frees this one's context.
     const auto& context = ContextAs<UIGuideTipsContext>();
     const bool passTapOn = context.PassTapOn;

@@ -7,7 +7,8 @@ namespace Yoln {
 
 class ButtonObject;
 
-/// The mascot's line of advice at the foot of the screen. While it is shown, the whole screen is one button.
+/// The mascot's line of advice at the foot of the screen. While it is shown, the whole screen is one button, which
+/// takes taps once the tip has slid into place.
 class UIGuideTipsView final : public GuidePanel {
 public:
     static void Describe(Fields<UIGuideTipsView>& fields);
@@ -25,6 +26,8 @@ private:
     Ref<Node> m_group;
     Ref<Image> m_icon;
     Ref<Text> m_contentText;
+    /// Game time at which the tip has slid into place and begins to take taps.
+    double _settlesAt = 0;
 };
 
 }  // namespace Yoln

@@ -1,9 +1,13 @@
 #include "support/game/MatchTest.h"
 
+#include <array>
+#include <utility>
+
 #include "core/util/FpsHelper.h"
 #include "engine/scene/Scenes.h"
 #include "net/NetworkConfig.h"
 #include "net/login/LoginMgr.h"
+#include "servers/common/Refused.h"
 #include "servers/zone/Zone.h"
 
 namespace Yoln::Testing {
@@ -18,11 +22,20 @@ Sfs::Object With(Sfs::Object object, const Sfs::Object& changes) {
     return object;
 }
 
+/// The commands of the in-battle screens, which a test answers.
+constexpr std::array kScreenCommands{"Cmd_BuyCard", "Cmd_RefreshCardPool", "Cmd_SelectEquipment",
+                                     "Cmd_RefreshEquipmentPool", "Cmd_GuideCmd"};
+
 class ScriptedRoom final : public Servers::Room {
 public:
-    explicit ScriptedRoom(const std::vector<Sfs::Object>& players) : Room(kRoomName, "SIMULATE", 8), _players(players) {
+    ScriptedRoom(const std::vector<Sfs::Object>& players, const std::map<std::string, Sfs::Object>& answers)
+        : Room(kRoomName, "SIMULATE", 8), _players(players), _answers(answers) {
         for (const char* command : {"Cmd_CreateUser", "Cmd_UsersSync", "Cmd_UserSync"})
             On(command, &ScriptedRoom::Tell);
+        [this]<std::size_t... command>(std::index_sequence<command...>) {
+            (On(kScreenCommands[command], &ScriptedRoom::Answer<command>), ...);
+        }
+        (std::make_index_sequence<kScreenCommands.size()>());
     }
 
     using Room::SetVariables;
@@ -36,22 +49,34 @@ private:
                 {"user", _players.front()}};
     }
 
+    template <std::size_t command>
+    Sfs::Object Answer(const std::string&, const Sfs::Object&) {
+        const auto answer = _answers.find(kScreenCommands[command]);
+        Servers::Require(answer != _answers.end(), "the test gives no answer");
+        return answer->second;
+    }
+
     const std::vector<Sfs::Object>& _players;
+    const std::map<std::string, Sfs::Object>& _answers;
 };
 
 }  // namespace
 
 class MatchTest::Script final : public Servers::Zone {
 public:
-    Script(Servers::World& world, const std::vector<Sfs::Object>& players) : Zone(0, world, "2"), room(players) {
+    Script(Servers::World& world, const std::vector<Sfs::Object>& players,
+           const std::map<std::string, Sfs::Object>& answers)
+        : Zone(0, world, "2"), room(players, answers) {
         On("Cmd_UpdateUserDetailToBattle", [](const std::string&, const Sfs::Object&) { return Sfs::Object(); });
         Open(room);
     }
 
-    void Poll() {
-        Receive();
+    void Poll(bool listening) {
+        if (listening) Receive();
         Flush();
     }
+
+    using Zone::Cut;
 
     ScriptedRoom room;
 };
@@ -59,7 +84,7 @@ public:
 MatchTest::MatchTest()
     : servers([this] { return Servers::Time(std::chrono::milliseconds(clock.UnixMilliseconds())); }),
       _myId(servers.AddVeteran("device")),
-      _script(std::make_unique<Script>(servers.Shared(), players)) {
+      _script(std::make_unique<Script>(servers.Shared(), players, answers)) {
     for (int seat = 0; seat < 4; ++seat) players.push_back(Player(seat));
 }
 
@@ -76,7 +101,7 @@ void MatchTest::StartEngine() {
 
 void MatchTest::Step(bool draw) {
     servers.Poll();
-    _script->Poll();
+    _script->Poll(listening);
     GameTest::Step(draw);
 }
 
@@ -153,6 +178,11 @@ void MatchTest::JoinBattleScene(const Object& variables) {
 
 void MatchTest::Set(const Object& variables) {
     _script->room.SetVariables(variables);
+    Steps(kFramesToHear);
+}
+
+void MatchTest::CutConnection() {
+    _script->Cut(_myId, Sfs::DisconnectReason::Unknown);
     Steps(kFramesToHear);
 }
 

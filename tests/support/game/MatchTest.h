@@ -44,6 +44,8 @@ protected:
     /// These return once the client and its listeners have heard.
     void Set(const Object& variables);
     void Push(const std::string& message, const Object& data);
+    /// Closes the connection, as a server that went away.
+    void CutConnection();
     /// Pairs `players` up and sets the status Battle with these frames, which have begun to play on return.
     void StartFight(const Array& frames);
     /// The same, to the end of the replay.
@@ -71,6 +73,11 @@ protected:
 
     /// What the room answers when asked for its players; four to begin with.
     std::vector<Object> players;
+    /// What the room answers to the commands of the screens, by name; it refuses those without an answer.
+    std::map<std::string, Object> answers;
+    /// While false the room reads nothing, so that requests wait for replies that do not come; variables and pushes
+    /// still go out.
+    bool listening = true;
     /// The real servers, for accounts and for tests that want a real match.
     Servers::TestServers servers;
 

@@ -1,0 +1,37 @@
+#include "battle_ui/PendingReplies.h"
+
+#include "battle/BattleSimulator.h"
+#include "core/events/EventMgr.h"
+#include "core/localize/i18n.h"
+#include "ui/toasts/ToptipManager.h"
+
+namespace Yoln {
+
+void PendingReplies::ToastFailure() {
+    ToptipManager::AddAlert(i18n::_("request_failed"));
+}
+
+void PendingReplies::Begin() {
+    if (_waiting++ > 0) return;
+    _phase = BattleSimulator::Instance().Status();
+    Listen(EventConst::ConnectLost, *this, [this] { GiveUp(); });
+    Listen(EventConst::UpdateStatus, *this, [this](R::BattleStatus status) {
+        if (status != _phase) GiveUp();
+    });
+}
+
+void PendingReplies::End() {
+    if (--_waiting > 0) return;
+    Unlisten(EventConst::ConnectLost, *this);
+    Unlisten(EventConst::UpdateStatus, *this);
+}
+
+void PendingReplies::GiveUp() {
+    ++_round;
+    _waiting = 1;
+    End();
+    ToastFailure();
+    if (const std::function<void()> gaveUp = _gaveUp) gaveUp();
+}
+
+}  // namespace Yoln

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "core/Prelude.h"
+#include "core/R.h"
+
+namespace Yoln {
+
+/// The replies that a screen of the match waits for, so that no lost one keeps it locked. Each request's callback goes
+/// through `Await`, and the screen is waiting until it runs. Once the connection is lost, or the match moves on to
+/// another phase, the wait is given up: the player sees the failure toast, the callback of `SetOnGiveUp` makes the
+/// screen usable again, and the replies that still come are dropped.
+///
+/// One for each screen, on its node: `Owner().GetOrAdd<PendingReplies>()`.
+class PendingReplies final : public Component {
+public:
+    /// Tells the player that a request has failed: refused, unreadable or given up.
+    static void ToastFailure();
+
+    /// Wraps the callback of a request that is about to be sent.
+    template <class F>
+    auto Await(F replied) {
+        Begin();
+        return Bind([this, round = _round, replied = std::move(replied)](const auto&... reply) {
+            if (round != _round) return;
+            End();
+            replied(reply...);
+        });
+    }
+
+    bool IsWaiting() const { return _waiting > 0; }
+    void SetOnGiveUp(std::function<void()> gaveUp) { _gaveUp = std::move(gaveUp); }
+
+private:
+    void Begin();
+    void End();
+    void GiveUp();
+
+    int _waiting = 0;
+    /// Counts the waits given up: a reply of an earlier round is dropped.
+    int _round = 0;
+    /// The match's phase when the wait began.
+    R::BattleStatus _phase = R::BattleStatus::Matching;
+    std::function<void()> _gaveUp;
+};
+
+}  // namespace Yoln

@@ -1,0 +1,162 @@
+#include "battle/GameConf.h"
+#include "battle_ui/equipment/EquipmentContext.h"
+#include "core/config/ConfigMgr.h"
+#include "core/config/records/Card.h"
+#include "core/config/records/Equipment.h"
+#include "core/localize/i18n.h"
+#include "engine/scene/Template.h"
+#include "support/game/MatchTest.h"
+#include "ui/screens/ContextMgr.h"
+#include "ui/toasts/ToptipManager.h"
+
+namespace Yoln::Testing {
+namespace {
+
+constexpr int kMoney = 110;
+
+/// The store and the equipment pick over a scripted room that refuses, or does not answer, their commands.
+class PendingRepliesTest : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        players[0] = Player(0, {{"3", kMoney}, {"10", Pool({BlueCard(0), BlueCard(1), BlueCard(2)})}});
+        JoinBattleScene({{"turn", 2}});
+        Instantiate(*Assets::Load<Template>("Prefabs/UI/Helper/ToptipManager"));
+    }
+
+    static std::string BlueCard(int nth) {
+        std::vector<std::string> blue;
+        for (const Card* card : ConfigMgr::Instance().GetAll<Card>()) {
+            if (card->Quality == Card::QUALITY_BLUE) blue.push_back(card->Id());
+        }
+        return blue.at(nth);
+    }
+
+    static Array Pool(const std::vector<std::string>& confIds) {
+        Array pool;
+        for (std::size_t slot = 0; slot < confIds.size(); ++slot) {
+            pool.Add(Object{{"0", fmt::format("offer{}", slot)}, {"1", confIds[slot]}, {"2", 0}});
+        }
+        return pool;
+    }
+
+    void OpenStore() {
+        Tap("StoreTab");
+        ASSERT_TRUE(WaitUntil([] { return IsShown("UIStoreView/Card1"); }));
+    }
+
+    /// Whether the failure toast is up; it is taken away, so that the next one can be told apart.
+    static bool ToldOfFailure() {
+        const bool told =
+            IsShown("ToptipHurt") && TextOf("ToptipManager").find(i18n::_("request_failed")) != std::string::npos;
+        ToptipManager::HideAll();
+        return told;
+    }
+
+    int Asked(const char* command) const { return servers.RequestCount(command); }
+};
+
+struct SpoiledReply {
+    const char* name;
+    std::optional<Sfs::Object> answer;  ///< none for a refusal
+};
+
+/// The store's and the pick's commands are all refused, or all answered with members of the wrong types.
+class SpoiledReplyTest : public PendingRepliesTest, public testing::WithParamInterface<SpoiledReply> {
+protected:
+    void SetUp() override {
+        PendingRepliesTest::SetUp();
+        if (const auto& answer = GetParam().answer) {
+            for (const char* command : {"Cmd_BuyCard", "Cmd_RefreshCardPool", "Cmd_SelectEquipment"})
+                answers[command] = *answer;
+        }
+    }
+};
+
+TEST_P(SpoiledReplyTest, IsToldAndTakesNothing) {
+    OpenStore();
+    Tap("UIStoreView/Refresh");
+    Wait(0.3);
+    EXPECT_TRUE(ToldOfFailure());
+    EXPECT_EQ(UserAt(0).Money, kMoney) << "the refused refresh kept its price";
+
+    Tap("UIStoreView/Card1");
+    Wait(0.3);
+    EXPECT_TRUE(ToldOfFailure());
+    Tap("UIStoreView/Card1");
+    Wait(0.3);
+    EXPECT_EQ(Asked("Cmd_BuyCard"), 2);
+    EXPECT_EQ(Asked("Cmd_RefreshCardPool"), 1);
+}
+
+TEST_F(PendingRepliesTest, APurchaseWithoutAReplyIsGivenUpWhenThePhaseEnds) {
+    OpenStore();
+    listening = false;
+    Tap("UIStoreView/Card1");
+    Tap("UIStoreView/Refresh");
+    Wait(1);
+    EXPECT_FALSE(ToldOfFailure());
+    EXPECT_EQ(UserAt(0).Money, kMoney) << "a refresh went out while a purchase was pending";
+
+    Set({{"status", "GoFighting"}});
+    EXPECT_TRUE(ToldOfFailure());
+    listening = true;
+    Wait(0.3);
+    Tap("UIStoreView/Card1");
+    Wait(0.3);
+    EXPECT_EQ(Asked("Cmd_BuyCard"), 2);
+    // The late refusal of the purchase given up is not told again: only that of the new one.
+    EXPECT_TRUE(ToldOfFailure());
+    EXPECT_FALSE(WaitUntil(ToldOfFailure, 1));
+}
+
+TEST_F(PendingRepliesTest, ARefreshWithoutAReplyGivesItsPriceBackWhenTheConnectionIsLost) {
+    OpenStore();
+    listening = false;
+    Tap("UIStoreView/Refresh");
+    Steps(2);
+    EXPECT_EQ(UserAt(0).Money, kMoney - GameConf::Current().CARD_REFRESH_MONEY);
+    CutConnection();
+    EXPECT_TRUE(ToldOfFailure());
+    EXPECT_EQ(UserAt(0).Money, kMoney);
+}
+
+TEST_F(PendingRepliesTest, AnUnknownCardLeavesItsSlotEmpty) {
+    OpenStore();
+    UserAt(0).CardPool.at(1)->ConfId = "no such card";
+    Dispatch(EventConst::RefreshStore);
+    Steps(2);
+    EXPECT_TRUE(IsShown("UIStoreView/Card1"));
+    EXPECT_FALSE(IsShown("UIStoreView/Card2")) << "the slot still shows " << TextOf("UIStoreView/Card2/Name");
+    EXPECT_TRUE(IsShown("UIStoreView/Card3"));
+}
+
+TEST_P(SpoiledReplyTest, LeavesAPickWithoutTimeLeftToBeMadeAgain) {
+    Set({{"status", "SelectEquipment"}});
+    for (const Equipment* equipment : ConfigMgr::Instance().GetAll<Equipment>()) {
+        if (UserAt(0).heroVo->EquipmentsPool.size() < 3) UserAt(0).heroVo->EquipmentsPool.push_back(equipment->Id());
+    }
+    ContextMgr::Instance().Open<EquipmentContext>(
+        Match().MyUser(), [] {}, 0);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIEquipmentView/Item"); }));
+
+    Tap("UIEquipmentView/Item");
+    Wait(0.3);
+    EXPECT_TRUE(ToldOfFailure());
+    Tap("UIEquipmentView/Item[1]");
+    Wait(0.3);
+    EXPECT_EQ(Asked("Cmd_SelectEquipment"), 2);
+    EXPECT_TRUE(Find("UIEquipmentView"));
+
+    Set({{"status", "Ready"}});
+    EXPECT_FALSE(Find("UIEquipmentView"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, SpoiledReplyTest,
+                         testing::Values(SpoiledReply{"Refused", std::nullopt},
+                                         SpoiledReply{"Mistyped",
+                                                      Sfs::Object{{"success", "ok"}, {"user", 7}, {"vo", 7}}}),
+                         [](const auto& spoiled) { return std::string(spoiled.param.name); });
+
+}  // namespace
+}  // namespace Yoln::Testing
