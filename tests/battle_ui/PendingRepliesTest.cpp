@@ -1,5 +1,6 @@
 #include "battle/GameConf.h"
 #include "battle_ui/equipment/EquipmentContext.h"
+#include "battle_ui/equipment/UIEquipmentView.h"
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Card.h"
 #include "core/config/records/Equipment.h"
@@ -54,11 +55,26 @@ protected:
     }
 
     int Asked(const char* command) const { return servers.RequestCount(command); }
+
+    /// The match's own pick, opened as the phase begins, without time left: the room's step has no end.
+    std::shared_ptr<EquipmentContext> OpenPick() {
+        constexpr std::size_t kOffered = 3;
+        Array offer;
+        for (const Equipment* equipment : ConfigMgr::Instance().GetAll<Equipment>()) {
+            if (offer.size() < kOffered) offer.Add(equipment->Id());
+        }
+        players[0] = Player(0, {}, {{"27", offer}});
+        Set({{"status", "SelectEquipment"}});
+        EXPECT_TRUE(WaitUntil([] { return IsShown("UIEquipmentView/Item"); }));
+        return std::dynamic_pointer_cast<EquipmentContext>(Find("UIEquipmentView")->Get<UIEquipmentView>().Context);
+    }
 };
 
 struct SpoiledReply {
     const char* name;
     std::optional<Sfs::Object> answer;  ///< none for a refusal
+
+    friend void PrintTo(const SpoiledReply& spoiled, std::ostream* out) { *out << spoiled.name; }
 };
 
 /// The store's and the pick's commands are all refused, or all answered with members of the wrong types.
@@ -121,6 +137,17 @@ TEST_F(PendingRepliesTest, ARefreshWithoutAReplyGivesItsPriceBackWhenTheConnecti
     EXPECT_EQ(UserAt(0).Money, kMoney);
 }
 
+TEST_F(PendingRepliesTest, APickWithoutAReplyMayBeMadeAgainWhenTheConnectionIsLost) {
+    const auto pick = OpenPick();
+    listening = false;
+    Tap("UIEquipmentView/Item");
+    Steps(2);
+    ASSERT_TRUE(pick->Selected);
+    CutConnection();
+    EXPECT_TRUE(ToldOfFailure());
+    EXPECT_FALSE(pick->Selected);
+}
+
 TEST_F(PendingRepliesTest, AnUnknownCardLeavesItsSlotEmpty) {
     OpenStore();
     UserAt(0).CardPool.at(1)->ConfId = "no such card";
@@ -132,14 +159,7 @@ TEST_F(PendingRepliesTest, AnUnknownCardLeavesItsSlotEmpty) {
 }
 
 TEST_P(SpoiledReplyTest, LeavesAPickWithoutTimeLeftToBeMadeAgain) {
-    Set({{"status", "SelectEquipment"}});
-    for (const Equipment* equipment : ConfigMgr::Instance().GetAll<Equipment>()) {
-        if (UserAt(0).heroVo->EquipmentsPool.size() < 3) UserAt(0).heroVo->EquipmentsPool.push_back(equipment->Id());
-    }
-    ContextMgr::Instance().Open<EquipmentContext>(
-        Match().MyUser(), [] {}, 0);
-    ASSERT_TRUE(WaitUntil([] { return IsShown("UIEquipmentView/Item"); }));
-
+    OpenPick();
     Tap("UIEquipmentView/Item");
     Wait(0.3);
     EXPECT_TRUE(ToldOfFailure());
