@@ -175,6 +175,21 @@ TEST_F(EndScreensTest, ARunningBountyMatchShowsTheExpectedGold) {
     EXPECT_NE(TextOf("UIGetItemView").find("2400"), std::string::npos);
 }
 
+TEST_F(EndScreensTest, APlayerWhoseTiersAreLockedHasNoCrownsBesideTheOthers) {
+    JoinBattleScene();
+    for (int seat = 0; seat < 4; ++seat) UserAt(seat).CurrentCrown = seat == 0 ? -1 : 100;
+    Eliminate(0, 4);
+    Match().TryOpenResultView(Ranking());
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIBattleResultView/Continue"); }));
+    Wait(0.6);
+    const auto rows = FindAll("UIBattleResultView/Row");
+    ASSERT_EQ(rows.size(), 4u);
+    for (const Ref<Node>& row : rows) {
+        const bool own = IsShown(row->Child("Own"));
+        EXPECT_EQ(IsShown(row->Child("Award")), !own) << TextOf(*row);
+    }
+}
+
 TEST_F(EndScreensTest, AnEstimateThatTheEndOfTheMatchOvertakesBecomesTheResult) {
     JoinBattleScene();
     Eliminate(0, 4);

@@ -56,6 +56,11 @@ TEST_F(Tasks, ADailyTaskAndAMilestoneAreClaimedEvenAfterARefusal) {
     Open("Tasks");
     Shot("challenge");
     EXPECT_EQ(TextOf("Weekly/Track/Count"), "7");
+    // The server renews the daily tasks and their milestones once a week, and the header counts down to that.
+    constexpr std::int64_t kSecondsPerHour = 3600;
+    const auto left = StoredAccount().daily.periodStart + Servers::kSecondsPerWeek - clock.UnixMilliseconds() / 1000;
+    EXPECT_EQ(TextOf("Weekly/Timer"), fmt::format("{}天{}时后重置", left / Servers::kSecondsPerDay,
+                                                  left % Servers::kSecondsPerDay / kSecondsPerHour));
 
     servers.RefuseNext("finishDailyTask");
     Tap("ItemGroup/WeeklyItem");

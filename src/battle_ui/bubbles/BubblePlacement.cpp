@@ -15,6 +15,7 @@ using BubblePlacement::kMostFall;
 
 /// Each try places the labels one after the other, the first anywhere: a later one may find no room beside it.
 constexpr int kTries = 8;
+/// Moves tried for a label that has no clear one.
 constexpr int kCrowdedSamples = 24;
 
 float Overlap(float aMin, float aMax, float bMin, float bMax) {
@@ -30,10 +31,10 @@ struct Drift {
     float covered = 0;
 };
 
-/// The moves aside, among the allowed whole numbers, that keep one row of a label clear of `others`.
+/// One distance along the label's line: where it would rest without a move aside, and the moves aside that the others
+/// block.
 struct Row {
     float fall;
-    /// Of the label at its origin moved by 0 aside.
     Rect resting;
     /// Moves aside strictly between these cover something.
     std::vector<std::pair<float, float>> blocked;
