@@ -124,6 +124,35 @@ TEST_F(HostTest, AnIdSavedWithoutItsCheckStillLogsIn) {
     EXPECT_TRUE(fs::exists(dataDir.Path() / "device-id.damaged"));
 }
 
+TEST_F(HostTest, AnIdOnTheDiskLogsInWhereNothingCanBeWritten) {
+    const std::string id = Host::DeviceId();
+    const std::pair<const char*, std::function<void()>> copies[] = {
+        {"the file alone, without its check",
+         [&] {
+             fs::remove(dataDir.Path() / "settings.json");
+             Spill(dataDir.Path() / "device-id", id + "\n");
+         }},
+        {"the settings, with another setting unsaved",
+         [&] {
+             fs::remove(dataDir.Path() / "device-id");
+             Settings::SetInt("count", 3);
+         }},
+    };
+    for (const auto& [name, keepOnlyIt] : copies) {
+        SCOPED_TRACE(name);
+        StopEngine();
+        // A folder in the way of each draft.
+        for (const char* draft : {"device-id.new", "settings.json.new"}) fs::create_directory(dataDir.Path() / draft);
+        StartEngine();
+        keepOnlyIt();
+        EXPECT_EQ(Host::DeviceId(), id);
+        StopEngine();
+        for (const char* draft : {"device-id.new", "settings.json.new"}) fs::remove(dataDir.Path() / draft);
+        StartEngine();
+        EXPECT_EQ(Host::DeviceId(), id);
+    }
+}
+
 TEST_F(HostTest, NoIdIsGivenThatCannotBeSaved) {
     StopEngine();
     Spill(dataDir.Path() / "plain", "a file, where the data folder should be");

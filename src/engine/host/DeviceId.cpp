@@ -21,7 +21,13 @@ constexpr const char* kFileName = "device-id";
 constexpr const char* kSettingsKey = "device_id";
 constexpr const char* kDamagedSettingsKey = "device_id.damaged";
 
-RunLocal<std::string> kept;
+struct Kept {
+    std::string id;
+    /// The settings hold a copy that has not reached the disk.
+    bool settingsCopyUnsaved = false;
+};
+
+RunLocal<Kept> kept;
 
 enum class State { Missing, Sound, Damaged };
 
@@ -83,19 +89,25 @@ std::string MakeId() {
 
 /// Whether the file holds the id, with its check, once this returns.
 bool RepairFileCopy(const Copy& copy, const std::string& id) {
-    if (copy.state == State::Sound && !copy.unchecked) return true;
+    if (copy.state == State::Sound) {
+        // The check is worth adding, but the id is on the disk either way.
+        if (copy.unchecked) SavedFile::Write(FileCopy(), Stamped(id) + '\n');
+        return true;
+    }
     if (copy.state == State::Damaged && !SavedFile::KeepAside(FileCopy())) return false;
     return SavedFile::Write(FileCopy(), Stamped(id) + '\n');
 }
 
 /// Whether the settings on the disk hold the id, with its check, once this returns.
 bool RepairSettingsCopy(const Copy& copy, const std::string& id) {
+    if (copy.state == State::Sound && !kept->settingsCopyUnsaved) return true;
     if (copy.state == State::Damaged) {
         Log::Error("The copy of the device id in the settings is damaged; it is kept as {}", kDamagedSettingsKey);
         Settings::SetString(kDamagedSettingsKey, Settings::GetString(kSettingsKey));
     }
     if (copy.state != State::Sound) Settings::SetString(kSettingsKey, Stamped(id));
-    return Settings::Save();
+    kept->settingsCopyUnsaved = !Settings::Save();
+    return !kept->settingsCopyUnsaved;
 }
 
 std::string LoadOrMakeDeviceId() {
@@ -123,8 +135,8 @@ std::string LoadOrMakeDeviceId() {
 }  // namespace
 
 std::string DeviceId() {
-    if (kept->empty()) *kept = LoadOrMakeDeviceId();
-    return *kept;
+    if (kept->id.empty()) kept->id = LoadOrMakeDeviceId();
+    return kept->id;
 }
 
 }  // namespace Yoln::Engine::Host
