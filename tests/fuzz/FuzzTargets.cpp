@@ -6,19 +6,27 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "battle/BattleSimulator.h"
+#include "battle/GameConf.h"
 #include "core/config/ConfigLoader.h"
 #include "core/config/ValueTexts.h"
 #include "core/config/records/Card.h"
+#include "core/events/EventMgr.h"
+#include "engine/host/Clock.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/TextLayout.h"
 #include "net/ServerConf.h"
 #include "net/account/PackedTexts.h"
 #include "net/api/JsonDataExtsions.h"
+#include "net/login/LoginMgr.h"
 #include "net/records/TeamVo.h"
 #include "net/records/Wire.h"
 #include "net/socket/Replies.h"
 #include "sfs/Codec.h"
+#include "sfs/Events.h"
+#include "sfs/Room.h"
+#include "support/game/GameStart.h"
 
 namespace Yoln::Fuzz {
 
@@ -29,6 +37,30 @@ using namespace Engine;
 /// The font that the content packs, as the system's package installs it.
 constexpr const char* kFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr int kSimplifiedChineseFace = 2;
+constexpr double kFrameSeconds = 1.0 / 30;
+/// For the content to load, at the start.
+constexpr int kMostStartFrames = 600;
+/// What one input may ask of the match, so that each takes a moment.
+constexpr std::size_t kMostUpdates = 16;
+constexpr int kFramesPerUpdate = 2;
+
+/// Time that moves by a frame at each `NextFrame`, so that a run repeats.
+class SteppedClock final : public Clock {
+public:
+    double MonotonicSeconds() const override { return seconds; }
+    std::int64_t UnixMilliseconds() const override { return kStart + std::llround(seconds * 1000); }
+    int UtcOffsetSeconds(std::int64_t) const override { return 0; }
+
+    double seconds = 0;
+
+private:
+    static constexpr std::int64_t kStart = 1'772'424'000'000;
+};
+
+SteppedClock& FuzzClock() {
+    static SteppedClock clock;
+    return clock;
+}
 
 template <class... Records>
 void ReadAsEach(const Sfs::Object& object) {
@@ -64,6 +96,52 @@ void FillIn(const IConfigSerializable& row) {
 }
 
 }  // namespace
+
+/// Plays the parts of a join that come from the server, and quits, on the match object's own members.
+struct MatchProbe {
+    static void Play(const Sfs::Object& input) {
+        // A room's rules stay for the rest of a run; an input must not leave them to the next.
+        Service<GameConf>() = {};
+        LoginMgr::Instance().InfoVo = std::make_shared<UserInfoVO>();
+        LoginMgr::Instance().InfoVo->user_id = Wire::TryRead<std::string>(input, "me").value_or("");
+
+        auto updates = Wire::TryRead<std::vector<Sfs::Object>>(input, "updates").value_or(std::vector<Sfs::Object>());
+        if (updates.empty() || updates.size() > kMostUpdates) return;
+        BattleSimulator& match = BattleSimulator::Instance();
+        match._characters = Node::Create("Characters", match.Owner());
+        auto room = std::make_shared<Sfs::Room>(Sfs::Room{.name = "Fuzzed", .group = GameConf::GROUP_SIMULATE});
+        room->variables = updates.front();
+        match.FollowRoom(room->variables);
+        match.OnUserCreated(
+            {.success = true,
+             .users = Wire::TryRead<std::vector<UserVoPtr>>(input, "users").value_or(std::vector<UserVoPtr>())});
+        Run(kFramesPerUpdate);
+
+        for (const Sfs::Object& update : std::span(updates).subspan(1)) {
+            auto next = std::make_shared<Sfs::Room>(*room);
+            std::vector<std::string> changed;
+            for (const auto& [name, value] : update) {
+                next->variables.Put(name, value);
+                changed.push_back(name);
+            }
+            room = next;
+            Dispatch(EventConst::RoomVariablesUpdate, Sfs::RoomVariablesEvent{room, std::move(changed)});
+            Run(kFramesPerUpdate);
+        }
+        if (Wire::TryRead<bool>(input, "rejoin").value_or(false) && match._status == R::BattleStatus::Battle) {
+            match.RejoinFight(room->variables);
+            Run(kFramesPerUpdate);
+        }
+        match.FlushReplay();
+        match.Quit();
+        DestroyImmediate(match.Owner());
+        Run(1);
+    }
+
+    static void Run(int frames) {
+        for (int frame = 0; frame < frames; ++frame) NextFrame();
+    }
+};
 
 void Frames(std::string_view bytes) {
     Sfs::FrameReader reader;
@@ -126,6 +204,16 @@ void Tables(std::string_view bytes) {
     }
 }
 
+void RoomVariables(std::string_view bytes) {
+    Sfs::Object input;
+    try {
+        input = Sfs::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    } catch (const Sfs::Error&) {
+        return;
+    }
+    MatchProbe::Play(input);
+}
+
 void Prepare() {
     // A logged fault is a finding, as it is in the tests.
     Log::SetSink([](Log::Level level, std::string_view line) {
@@ -134,7 +222,23 @@ void Prepare() {
         std::abort();
     });
     // Headless, on the built content, as the tests run it. It ends at exit, and with it what the inputs left.
-    static const Runtime run({.assetsDir = "build/test/share/yoln", .dataDir = "build/fuzz/data", .headless = true});
+    static const Runtime run(
+        {.assetsDir = "build/test/share/yoln", .dataDir = "build/fuzz/data", .clock = &FuzzClock(), .headless = true});
+    NextFrame = [] {
+        FuzzClock().seconds += kFrameSeconds;
+        Step(false);
+    };
+    const auto waitUntil = [](const std::function<bool()>& condition) {
+        for (int frame = 0; frame < kMostStartFrames; ++frame) {
+            if (condition()) return true;
+            NextFrame();
+        }
+        return condition();
+    };
+    if (!Testing::StartGame(waitUntil)) {
+        std::fprintf(stderr, "The game's content did not load\n");
+        std::abort();
+    }
 }
 
 void Templates(std::string_view bytes) {
