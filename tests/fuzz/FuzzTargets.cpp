@@ -62,6 +62,32 @@ SteppedClock& FuzzClock() {
     return clock;
 }
 
+template <class T>
+constexpr std::array kExtremes{std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max(), T{0}, T(-1)};
+
+/// The same value with its number at `index` (counted depth first) made extreme; `index` then counts the numbers.
+Sfs::Value WithExtreme(const Sfs::Value& value, std::size_t& index, unsigned choice) {
+    return std::visit(
+        [&](const auto& held) -> Sfs::Value {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, Sfs::Object>) {
+                std::vector<Sfs::Member> members;
+                for (const auto& [key, member] : held) members.push_back({key, WithExtreme(member, index, choice)});
+                return Sfs::Object(std::move(members));
+            } else if constexpr (std::is_same_v<T, Sfs::Array>) {
+                std::vector<Sfs::Value> elements;
+                for (const Sfs::Value& element : held) elements.push_back(WithExtreme(element, index, choice));
+                return Sfs::Array(std::move(elements));
+            } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+                if (index-- != 0) return held;
+                return kExtremes<T>[choice % kExtremes<T>.size()];
+            } else {
+                return held;
+            }
+        },
+        value.Data());
+}
+
 template <class... Records>
 void ReadAsEach(const Sfs::Object& object) {
     (Wire::TryRead<Records>(object), ...);
@@ -212,6 +238,23 @@ void RoomVariables(std::string_view bytes) {
         return;
     }
     MatchProbe::Play(input);
+}
+
+std::size_t MakeANumberExtreme(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+    try {
+        const Sfs::Value input = Sfs::Decode({data, size});
+        std::size_t numbers = std::numeric_limits<std::size_t>::max();
+        WithExtreme(input, numbers, 0);
+        numbers = std::numeric_limits<std::size_t>::max() - numbers;
+        if (numbers == 0) return 0;
+        std::size_t index = seed % numbers;
+        const Sfs::Bytes changed = Sfs::Encode(WithExtreme(input, index, seed / numbers).As<Sfs::Object>());
+        if (changed.size() > maxSize) return 0;
+        std::ranges::copy(changed, data);
+        return changed.size();
+    } catch (const Sfs::Error&) {
+        return 0;
+    }
 }
 
 void Prepare() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -8,6 +10,10 @@ namespace Yoln::Fuzz {
 
 /// For a fuzzer: starts the engine and the game, once, before the first input.
 void Prepare();
+/// For a fuzzer: puts an extreme number (the largest, the least, 0, -1) in place of one number of an input that is an
+/// encoded object, where faults of arithmetic lie and where random changes of bytes seldom go. Answers the new size,
+/// or 0 when the input is no such object or has no number.
+std::size_t MakeANumberExtreme(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed);
 /// Runs one frame of the engine that `Prepare`, or a test, started. The targets that play the game call it.
 inline std::function<void()> NextFrame;
 
