@@ -27,6 +27,10 @@ struct GoldCardBought;
 struct UserList;
 struct VfxText;
 
+namespace Fuzz {
+struct MatchProbe;
+}
+
 /// The match: it joins a battle room, follows the room's status, replays the server's fights and books their results
 /// until the server's own figures arrive. Screens learn of all that through events, and change nothing here but the
 /// viewed home and the watch mode.
@@ -172,6 +176,8 @@ private:
 
     // BattleSimulatorJoin.cpp
     void OnRoomJoined(bool joined, const std::string& message);
+    /// Takes the room's state as it stands, and listens to what changes it.
+    void FollowRoom(const Sfs::Object& variables);
     void OnLoggedIn();
     /// A variable that is absent or malformed leaves the old value.
     void ReadRoom(const Sfs::Object& variables);
@@ -269,6 +275,8 @@ private:
     Routine RemoveDeadPet(Ref<Node> pet);
 
     friend class ActionDisplay;
+    // Plays a room without a server, for the fuzzers.
+    friend struct Fuzz::MatchProbe;
 
     Ref<Node> _characters;  // the actors' parent; it lives as long as the match, so it also owns the listeners
     HeroActors _heroes;

@@ -61,16 +61,19 @@ void BattleSimulator::OnRoomJoined(bool joined, const std::string& message) {
     const Sfs::RoomPtr room = SfsMgr::Instance().LastJoinedRoom();
     if (!joined || !room) return ReportFailedJoin(message);
 
+    FollowRoom(room->variables);
+    const LoginMgr& login = LoginMgr::Instance();
+    APIMgr::Instance().CreateUser(login.NickName, login.AvatarUrl,
+                                  InMatch(std::bind_front(&BattleSimulator::OnUserCreated, this)));
+}
+
+void BattleSimulator::FollowRoom(const Sfs::Object& variables) {
     _storeRefreshedTurn = -1;
-    ReadRoom(room->variables);
+    ReadRoom(variables);
     Time::SetTargetFrameRate(GameConf::Current().FRAMES_PER_SECOND_BATTLE);
     Dispatch(EventConst::UpdateStatus, _status);
     StartCountDown();
     ListenToRoom();
-
-    const LoginMgr& login = LoginMgr::Instance();
-    APIMgr::Instance().CreateUser(login.NickName, login.AvatarUrl,
-                                  InMatch(std::bind_front(&BattleSimulator::OnUserCreated, this)));
 }
 
 void BattleSimulator::ReadRoom(const Sfs::Object& variables) {

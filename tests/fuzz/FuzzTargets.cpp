@@ -6,19 +6,27 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "battle/BattleSimulator.h"
+#include "battle/GameConf.h"
 #include "core/config/ConfigLoader.h"
 #include "core/config/ValueTexts.h"
 #include "core/config/records/Card.h"
+#include "core/events/EventMgr.h"
+#include "engine/host/Clock.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/TextLayout.h"
 #include "net/ServerConf.h"
 #include "net/account/PackedTexts.h"
 #include "net/api/JsonDataExtsions.h"
+#include "net/login/LoginMgr.h"
 #include "net/records/TeamVo.h"
 #include "net/records/Wire.h"
 #include "net/socket/Replies.h"
 #include "sfs/Codec.h"
+#include "sfs/Events.h"
+#include "sfs/Room.h"
+#include "support/game/GameStart.h"
 
 namespace Yoln::Fuzz {
 
@@ -29,6 +37,56 @@ using namespace Engine;
 /// The font that the content packs, as the system's package installs it.
 constexpr const char* kFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr int kSimplifiedChineseFace = 2;
+constexpr double kFrameSeconds = 1.0 / 30;
+/// For the content to load, at the start.
+constexpr int kMostStartFrames = 600;
+/// What one input may ask of the match, so that each takes a moment.
+constexpr std::size_t kMostUpdates = 16;
+constexpr int kFramesPerUpdate = 2;
+
+/// Time that moves by a frame at each `NextFrame`, so that a run repeats.
+class SteppedClock final : public Clock {
+public:
+    double MonotonicSeconds() const override { return seconds; }
+    std::int64_t UnixMilliseconds() const override { return kStart + std::llround(seconds * 1000); }
+    int UtcOffsetSeconds(std::int64_t) const override { return 0; }
+
+    double seconds = 0;
+
+private:
+    static constexpr std::int64_t kStart = 1'772'424'000'000;
+};
+
+SteppedClock& FuzzClock() {
+    static SteppedClock clock;
+    return clock;
+}
+
+template <class T>
+constexpr std::array kExtremes{std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max(), T{0}, T(-1)};
+
+/// The same value with its number at `index` (counted depth first) made extreme; `index` then counts the numbers.
+Sfs::Value WithExtreme(const Sfs::Value& value, std::size_t& index, unsigned choice) {
+    return std::visit(
+        [&](const auto& held) -> Sfs::Value {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, Sfs::Object>) {
+                std::vector<Sfs::Member> members;
+                for (const auto& [key, member] : held) members.push_back({key, WithExtreme(member, index, choice)});
+                return Sfs::Object(std::move(members));
+            } else if constexpr (std::is_same_v<T, Sfs::Array>) {
+                std::vector<Sfs::Value> elements;
+                for (const Sfs::Value& element : held) elements.push_back(WithExtreme(element, index, choice));
+                return Sfs::Array(std::move(elements));
+            } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+                if (index-- != 0) return held;
+                return kExtremes<T>[choice % kExtremes<T>.size()];
+            } else {
+                return held;
+            }
+        },
+        value.Data());
+}
 
 template <class... Records>
 void ReadAsEach(const Sfs::Object& object) {
@@ -64,6 +122,52 @@ void FillIn(const IConfigSerializable& row) {
 }
 
 }  // namespace
+
+/// Plays the parts of a join that come from the server, and quits, on the match object's own members.
+struct MatchProbe {
+    static void Play(const Sfs::Object& input) {
+        // A room's rules stay for the rest of a run; an input must not leave them to the next.
+        Service<GameConf>() = {};
+        LoginMgr::Instance().InfoVo = std::make_shared<UserInfoVO>();
+        LoginMgr::Instance().InfoVo->user_id = Wire::TryRead<std::string>(input, "me").value_or("");
+
+        auto updates = Wire::TryRead<std::vector<Sfs::Object>>(input, "updates").value_or(std::vector<Sfs::Object>());
+        if (updates.empty() || updates.size() > kMostUpdates) return;
+        BattleSimulator& match = BattleSimulator::Instance();
+        match._characters = Node::Create("Characters", match.Owner());
+        auto room = std::make_shared<Sfs::Room>(Sfs::Room{.name = "Fuzzed", .group = GameConf::GROUP_SIMULATE});
+        room->variables = updates.front();
+        match.FollowRoom(room->variables);
+        match.OnUserCreated(
+            {.success = true,
+             .users = Wire::TryRead<std::vector<UserVoPtr>>(input, "users").value_or(std::vector<UserVoPtr>())});
+        Run(kFramesPerUpdate);
+
+        for (const Sfs::Object& update : std::span(updates).subspan(1)) {
+            auto next = std::make_shared<Sfs::Room>(*room);
+            std::vector<std::string> changed;
+            for (const auto& [name, value] : update) {
+                next->variables.Put(name, value);
+                changed.push_back(name);
+            }
+            room = next;
+            Dispatch(EventConst::RoomVariablesUpdate, Sfs::RoomVariablesEvent{room, std::move(changed)});
+            Run(kFramesPerUpdate);
+        }
+        if (Wire::TryRead<bool>(input, "rejoin").value_or(false) && match._status == R::BattleStatus::Battle) {
+            match.RejoinFight(room->variables);
+            Run(kFramesPerUpdate);
+        }
+        match.FlushReplay();
+        match.Quit();
+        DestroyImmediate(match.Owner());
+        Run(1);
+    }
+
+    static void Run(int frames) {
+        for (int frame = 0; frame < frames; ++frame) NextFrame();
+    }
+};
 
 void Frames(std::string_view bytes) {
     Sfs::FrameReader reader;
@@ -126,6 +230,33 @@ void Tables(std::string_view bytes) {
     }
 }
 
+void RoomVariables(std::string_view bytes) {
+    Sfs::Object input;
+    try {
+        input = Sfs::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    } catch (const Sfs::Error&) {
+        return;
+    }
+    MatchProbe::Play(input);
+}
+
+std::size_t MakeANumberExtreme(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+    try {
+        const Sfs::Value input = Sfs::Decode({data, size});
+        std::size_t numbers = std::numeric_limits<std::size_t>::max();
+        WithExtreme(input, numbers, 0);
+        numbers = std::numeric_limits<std::size_t>::max() - numbers;
+        if (numbers == 0) return 0;
+        std::size_t index = seed % numbers;
+        const Sfs::Bytes changed = Sfs::Encode(WithExtreme(input, index, seed / numbers).As<Sfs::Object>());
+        if (changed.size() > maxSize) return 0;
+        std::ranges::copy(changed, data);
+        return changed.size();
+    } catch (const Sfs::Error&) {
+        return 0;
+    }
+}
+
 void Prepare() {
     // A logged fault is a finding, as it is in the tests.
     Log::SetSink([](Log::Level level, std::string_view line) {
@@ -134,7 +265,23 @@ void Prepare() {
         std::abort();
     });
     // Headless, on the built content, as the tests run it. It ends at exit, and with it what the inputs left.
-    static const Runtime run({.assetsDir = "build/test/share/yoln", .dataDir = "build/fuzz/data", .headless = true});
+    static const Runtime run(
+        {.assetsDir = "build/test/share/yoln", .dataDir = "build/fuzz/data", .clock = &FuzzClock(), .headless = true});
+    NextFrame = [] {
+        FuzzClock().seconds += kFrameSeconds;
+        Step(false);
+    };
+    const auto waitUntil = [](const std::function<bool()>& condition) {
+        for (int frame = 0; frame < kMostStartFrames; ++frame) {
+            if (condition()) return true;
+            NextFrame();
+        }
+        return condition();
+    };
+    if (!Testing::StartGame(waitUntil)) {
+        std::fprintf(stderr, "The game's content did not load\n");
+        std::abort();
+    }
 }
 
 void Templates(std::string_view bytes) {
