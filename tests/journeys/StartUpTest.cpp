@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "net/login/LoginMgr.h"
+#include "net/socket/SfsMgr.h"
 #include "support/game/Journey.h"
 #include "ui/toasts/ToptipManager.h"
 
@@ -261,7 +262,9 @@ TEST_P(DamagedMatchArchive, IsNamedAndLeadsHome) {
     Tap("UIHomeBattleView/Modes/Mode");
     Tap("UIHomeBattleView/Modes/Vote");
     AwaitShown("UIConfirmView", 60);
-    Wait(0.5);
+    EXPECT_FALSE(SfsMgr::Instance().IsConnected());
+    // A player may leave the dialog waiting while the match would have gone on to its fights.
+    Wait(60);
     if (GetParam() == std::string_view("Prefabs/UI/MainUI")) Shot("match_content_missing");
     EXPECT_THAT(TextOf("UIConfirmView/Panel/Question/Title"), HasSubstr(GetParam()));
     Tap("UIConfirmView/Panel/Buttons/Confirm");

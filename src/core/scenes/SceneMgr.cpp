@@ -2,6 +2,7 @@
 
 #include "battle/BattleSimulator.h"
 #include "core/scenes/MissingContent.h"
+#include "net/socket/SocketMgr.h"
 #include "ui/dialogs/UIConfirmExitContext.h"
 #include "ui/screens/ContextMgr.h"
 
@@ -16,6 +17,8 @@ void SceneMgr::SwitchTo(std::string scene) {
 void SceneMgr::ShowMissingContent(std::string_view archive) {
     Log::Error("The match cannot load {}", archive);
     if (const std::string& room = BattleSimulator::Instance().RoomName(); !room.empty()) _roomsLeft.insert(room);
+    // The match cannot be shown, so the room must stop driving it while the dialog waits.
+    SocketMgr::Instance().Logout();
     const auto goHome = [] { Instance().Switch2HomeScene(); };
     ContextMgr::Instance().Open<UIConfirmExitContext>(MissingContentText(archive), "", goHome, goHome);
 }
