@@ -14,11 +14,13 @@
 #include "core/config/records/Genre.h"
 #include "core/events/EventMgr.h"
 #include "core/util/UIHelper.h"
+#include "engine/host/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rects.h"
 #include "engine/ui/Text.h"
+#include "net/socket/Protocol.h"
 #include "servers/battle/BattleRoom.h"
 #include "servers/battle/BattleServer.h"
 #include "support/game/Journey.h"
@@ -230,6 +232,30 @@ TEST_F(MatchBarsJourney, PicksEquipmentAfterOneRefreshOrRunsOutOfTime) {
     Tap("ReadyPlace/Ready");
     AwaitShown("UIEquipmentView/Item", kLongestPhaseSeconds);
     Await([] { return !Find("UIEquipmentView") && IsShown("UIStoreView"); }, kLongestPhaseSeconds);
+}
+
+TEST_F(MatchBarsJourney, AnEquipmentPickThatTimesOutUnderTheFingerBuysNothingInTheStoreBelow) {
+    Rules().equipmentTurns = {2};
+    EnterStore();
+    Tap("ReadyPlace/Ready");
+    AwaitShown("UIEquipmentView/Item", kLongestPhaseSeconds);
+    const int money = Me().Money;
+
+    // Held on an offer until the countdown closes the pick, then lifted over a card of the store it uncovered.
+    Input::InjectTouch({0, TouchPhase::Began, ShownPart(*Find("UIEquipmentView/Item"))->Center()});
+    Await([] { return !Find("UIEquipmentView") && IsShown("UIStoreView/Card1"); }, kLongestPhaseSeconds);
+    const Vec2 card = ShownPart(*Find("UIStoreView/Card1"))->Center();
+    Input::InjectTouch({0, TouchPhase::Moved, card});
+    Input::InjectTouch({0, TouchPhase::Ended, card});
+    Steps(2);
+    // A tap that was already on its way to the offer.
+    TapAt(card);
+    Wait(1);
+    EXPECT_EQ(servers.RequestCount(Protocol::Cmd_BuyCard), 0);
+    EXPECT_EQ(Me().Money, money);
+
+    Buy(1);
+    EXPECT_EQ(servers.RequestCount(Protocol::Cmd_BuyCard), 1);
 }
 
 TEST_F(MatchBarsJourney, AStormOfNumbersStaysWithinAHundredDrawCalls) {

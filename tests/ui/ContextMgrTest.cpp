@@ -3,12 +3,15 @@
 #include "engine/host/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
 #include "support/game/GameTest.h"
 #include "ui/root/ModelFit.h"
 #include "ui/root/UiDefines.h"
 #include "ui/screens/BaseView.h"
 #include "ui/screens/ContextMgr.h"
 #include "ui/screens/ViewMgr.h"
+#include "ui/widgets/ButtonObject.h"
 
 namespace Yoln::Testing {
 namespace {
@@ -188,6 +191,47 @@ TEST_F(ContextMgrTest, AnEdgeSwipeGoesBackButATapAtTheEdgeDoesNot) {
     view.EnableSlideEvent(false);
     Swipe(20, 120);
     EXPECT_EQ(view.swipes, 1);
+}
+
+TEST_F(ContextMgrTest, AnEdgeSwipeMeantForAScreenThatHasJustGoneIsNoBackStep) {
+    const SwipedView& view = EnterSwipedView();
+    Node& gone = Build(R"({"name": "gone", "anchorMin": 0, "anchorMax": 1, "components": [{"type": "Image"}]})",
+                       UiDefines::Instance().ViewsRoot());
+    gone.SetActive(false);
+    Pointer::Withdraw(gone);
+    Swipe(20, 120);
+    EXPECT_EQ(view.swipes, 0);
+}
+
+TEST_F(ContextMgrTest, APressOnAScreenThatGoesOrHasJustGoneActsOnNothingThatItUncovers) {
+    Node& page = Spy(kPage, "page").Owner();
+    Node& popup = Spy(kOther, "popup").Owner();
+    popup.SetAnchors(Vec2(0), Vec2(1));
+    Node& button = Node::Create("Button", page);
+    button.SetAnchors(Vec2(0), Vec2(1));
+    button.Add<Image>();
+    int clicks = 0;
+    ButtonObject::Get(button).SetOnClick([&] { ++clicks; });
+    Push(kPage);
+    Push(kOther);
+    Wait(1);
+    Taken();
+    const Vec2 middle = Vec2(Host::ScreenSize()) / 2.0f;
+
+    // On the dim behind the popup, whose click would take the page away too once the popup has timed out.
+    Input::InjectTouch({0, TouchPhase::Began, middle});
+    Step();
+    Screens().Close(kOther);
+    Step();
+    Input::InjectTouch({0, TouchPhase::Ended, middle});
+    Step();
+    EXPECT_THAT(Taken(), ElementsAre("popup exit", "popup close", "page resume"));
+
+    TapAt(middle);
+    EXPECT_EQ(clicks, 0) << "a tap that was on its way to the popup";
+    Wait(Pointer::kWithdrawnSeconds);
+    TapAt(middle);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ContextMgrTest, AnEdgeSwipeShowsItsIndicatorBesideTheFingerUntilItLifts) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Roster.h"
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/PointerSystem.h"
+#include "engine/ui/Rects.h"
 #include "engine/ui/ScrollView.h"
 
 namespace Yoln::Engine {
@@ -19,10 +20,14 @@ public:
 
 namespace {
 
-bool StopsPointer(const Component& component) {
-    if (!component.IsActiveAndEnabled()) return false;
+/// Whether it takes the pointer while it is shown.
+bool IsTarget(const Component& component) {
     const auto* graphic = dynamic_cast<const Graphic*>(&component);
     return graphic ? graphic->raycastTarget : dynamic_cast<const ScrollView*>(&component) != nullptr;
+}
+
+bool StopsPointer(const Component& component) {
+    return component.IsActiveAndEnabled() && IsTarget(component);
 }
 
 struct HitSearch {
@@ -124,6 +129,24 @@ bool Canvas::ContainsScreenPoint(const Node& node, Vec2 screenPoint) const {
 
 Rect Canvas::ScreenRect(const Node& node) const {
     return Project().Bounds(node.LocalToWorld(), node.LocalRect());
+}
+
+std::optional<Rect> Canvas::TargetBounds(const Node& node) const {
+    std::optional<Rect> bounds;
+    const auto add = [&](const Rect& rect) { bounds = bounds ? Union(*bounds, rect) : rect; };
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+        const Component& component = node.ComponentAt(i);
+        if (component.IsEnabled() && IsTarget(component)) {
+            add(ScreenRect(node));
+            break;
+        }
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        const Node& child = node.Child(i);
+        if (!child.IsActive()) continue;
+        if (const auto inner = TargetBounds(child)) add(*inner);
+    }
+    return bounds;
 }
 
 Ref<Node> Canvas::HitTest(Vec2 screenPoint) const {

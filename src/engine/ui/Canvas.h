@@ -30,6 +30,8 @@ public:
 
     /// The box on the screen around a node under this canvas.
     Rect ScreenRect(const Node& node) const;
+    /// Around the raycast targets on and under the node, as if the node itself were shown; absent when there are none.
+    std::optional<Rect> TargetBounds(const Node& node) const;
     /// The canvas whose camera, mode and scale this one uses: itself, unless it is nested.
     const Canvas& Root() const;
     /// The front-most raycast target of this canvas alone.

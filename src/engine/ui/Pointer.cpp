@@ -37,6 +37,18 @@ void Pointer::SetEnabled(bool enabled) {
     Service<PointerSystem>().enabled = enabled;
 }
 
+void Pointer::Withdraw(const Node& gone) {
+    Service<PointerSystem>().Withdraw(gone);
+}
+
+bool Pointer::IsWithdrawn(Vec2 screenPoint) {
+    return Service<PointerSystem>().IsWithdrawn(screenPoint);
+}
+
+bool Pointer::IsSwallowed(int touchId) {
+    return Service<PointerSystem>().IsSwallowed(touchId);
+}
+
 void PressScale::Describe(Fields<PressScale>& fields) {
     fields.Add("scale", &PressScale::_scale);
 }

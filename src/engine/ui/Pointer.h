@@ -54,6 +54,19 @@ Ref<Node> HitTest(Vec2 screenPoint);
 bool IsEnabled();
 void SetEnabled(bool enabled);
 
+/// For that long after a part of the UI has gone, a press that begins where it took presses is still taken as meant for
+/// it: about the time in which a person sees a change and could hold back a tap already on its way.
+inline constexpr double kWithdrawnSeconds = 0.25;
+/// The player no longer sees that node of the UI, which may already be hidden: a tap meant for it must not land on what
+/// lies beneath. The presses on it act on nothing until they are lifted, and so do those that begin where it took
+/// presses within `kWithdrawnSeconds`, unless it went in answer to a press, after which the player looks for what it
+/// uncovers.
+void Withdraw(const Node& gone);
+/// Whether a press that began at that point now would act on nothing, as above.
+bool IsWithdrawn(Vec2 screenPoint);
+/// Whether the press of that touch acts on nothing, as above.
+bool IsSwallowed(int touchId);
+
 }  // namespace Pointer
 
 /// Shrinks its node while a press on it lasts, without being the one that handles the press. Fields: scale.

@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/host/Host.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace Yoln::Engine {
 namespace {
@@ -59,6 +61,11 @@ Handlers Without(Handlers handlers, const Handlers& others) {
 
 void PointerSystem::Tick(Phase phase) {
     if (phase != Phase::Pointer) return;
+    std::erase_if(_withdrawn, [](const Withdrawal& gone) { return !IsRecent(gone); });
+    _delivering = true;
+    for (auto& [id, press] : _presses) {
+        if (press.swallowed) Silence(press);
+    }
     for (const Touch& touch : std::vector(Input::Touches())) {
         if (!enabled) break;
         if (touch.phase == TouchPhase::Began) {
@@ -70,13 +77,43 @@ void PointerSystem::Tick(Phase phase) {
     }
     while (!enabled && !_presses.empty()) End(_presses.begin()->first, false);
     if (enabled && Input::Wheel() != Vec2(0)) TurnWheel(Input::Wheel());
+    _delivering = false;
+}
+
+void PointerSystem::Withdraw(const Node& gone) {
+    // Their handlers are let go of at the next pointer phase: this may be the middle of hiding them.
+    for (auto& [id, press] : _presses) {
+        if (press.event.hit && press.event.hit->IsWithin(gone)) press.swallowed = true;
+    }
+    // The player's own press took it away, and their next one is meant for what it uncovers.
+    if (_delivering) return;
+    const Ref<Canvas> canvas = gone.FindInParents<Canvas>();
+    if (const auto area = canvas ? canvas->TargetBounds(gone) : std::nullopt)
+        _withdrawn.push_back({*area, Time::Now()});
+}
+
+bool PointerSystem::IsRecent(const Withdrawal& gone) {
+    return Time::Now() - gone.at < Pointer::kWithdrawnSeconds;
+}
+
+bool PointerSystem::IsWithdrawn(Vec2 screenPoint) const {
+    return std::ranges::any_of(
+        _withdrawn, [&](const Withdrawal& gone) { return IsRecent(gone) && gone.area.Contains(screenPoint); });
+}
+
+bool PointerSystem::IsSwallowed(int touchId) const {
+    const auto press = _presses.find(touchId);
+    return press != _presses.end() && press->second.swallowed;
 }
 
 void PointerSystem::Begin(const Touch& touch) {
     End(touch.id, false);
     Press& press = _presses[touch.id];
+    press.event = {.primary = touch.id == 0, .position = touch.position, .pressPosition = touch.position};
+    press.swallowed = IsWithdrawn(touch.position);
+    if (press.swallowed) return;
     const Ref<Node> hit = Pointer::HitTest(touch.position);
-    press.event = {.primary = touch.id == 0, .position = touch.position, .pressPosition = touch.position, .hit = hit};
+    press.event.hit = hit;
     press.pressed = PressHandlersFor(hit);
     if (!press.pressed.empty()) press.shrunk = hit->FindInParents<PressScale>();
     if (press.shrunk) press.shrunk->SetPressed(true);
@@ -87,6 +124,7 @@ void PointerSystem::Begin(const Touch& touch) {
 }
 
 void PointerSystem::Move(Press& press, Vec2 position) {
+    if (press.swallowed) return;
     PointerEvent& event = press.event;
     event.delta = position - std::exchange(event.position, position);
     if (event.delta == Vec2(0)) return;
@@ -116,6 +154,7 @@ void PointerSystem::End(int touchId, bool completed) {
     auto entry = _presses.extract(touchId);
     if (!entry) return;
     Press& press = entry.mapped();
+    if (press.swallowed) return Silence(press);
     const Handlers pressed = press.pressed;
     const bool clicked =
         completed && !press.dragged && (!press.travelled || PressHandlersFor(press.event.hit) == pressed);
@@ -128,6 +167,12 @@ void PointerSystem::End(int touchId, bool completed) {
 void PointerSystem::Release(Press& press) {
     if (const auto shrunk = std::exchange(press.shrunk, nullptr)) shrunk->SetPressed(false);
     Send(std::exchange(press.pressed, {}), &PointerHandler::OnPointerUp, press.event);
+}
+
+void PointerSystem::Silence(Press& press) {
+    Release(press);
+    Send({std::exchange(press.dragged, nullptr)}, &DragHandler::OnEndDrag, press.event);
+    Hover(press, {});
 }
 
 void PointerSystem::Hover(Press& press, Handlers now) {

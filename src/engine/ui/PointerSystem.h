@@ -13,6 +13,11 @@ class PointerSystem final : public System {
 public:
     void Tick(Phase phase) override;
 
+    /// See `Pointer::Withdraw`.
+    void Withdraw(const Node& gone);
+    bool IsWithdrawn(Vec2 screenPoint) const;
+    bool IsSwallowed(int touchId) const;
+
     bool enabled = true;
 
 private:
@@ -27,6 +32,14 @@ private:
         Ref<PressScale> shrunk;
         /// It has gone far enough to count as a drag.
         bool travelled = false;
+        /// What it was meant for has gone: it acts on nothing until it is lifted.
+        bool swallowed = false;
+    };
+
+    struct Withdrawal {
+        Rect area;
+        /// Game seconds.
+        double at = 0;
     };
 
     void Begin(const Touch& touch);
@@ -35,10 +48,16 @@ private:
     /// Without `completed`, the press ends without a click.
     void End(int touchId, bool completed);
     static void Release(Press& press);
+    /// Lets go of all that the press holds: it has already been cut off from them.
+    static void Silence(Press& press);
     static void Hover(Press& press, Handlers now);
     static void TurnWheel(Vec2 notches);
+    static bool IsRecent(const Withdrawal& gone);
 
     std::map<int, Press> _presses;
+    std::vector<Withdrawal> _withdrawn;
+    /// Handing out this frame's pointer events, in answer to which the UI changes.
+    bool _delivering = false;
 };
 
 }  // namespace Yoln::Engine

@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
 #include "ui/blur/URPGlassComponent.h"
 #include "ui/root/ModelFit.h"
 #include "ui/screens/BaseView.h"
@@ -91,6 +92,7 @@ void UiDefines::SetCanvasOrder(int order) {
 }
 
 void UiDefines::SetViewBg(Ref<BaseView> view) {
+    _dimmedView = view;
     if (view) PlaceBehind(*_viewBgObj, view->Owner());
     _viewBgObj->SetActive(static_cast<bool>(view));
 }
@@ -121,6 +123,12 @@ void UiDefines::SetBlurIndex(Ref<BaseView> nextView) {
     if (nextView) return PlaceBehind(*_blurObject, nextView->Owner());
     _blurObject->SetSiblingIndex(0);
     _blurComponent->ResetStatus();
+}
+
+void UiDefines::Withdraw(const BaseView& view) {
+    Pointer::Withdraw(view.Owner());
+    // A tap on the dim would otherwise go back from the screen that it moves behind next.
+    if (_dimmedView.Get() == &view && _viewBgObj && _viewBgObj->IsActive()) Pointer::Withdraw(*_viewBgObj);
 }
 
 bool UiDefines::BlurIsReady() const {

@@ -23,6 +23,8 @@ public:
     /// Puts the blur directly behind that screen; without one, behind everything and reset.
     void SetBlurIndex(Ref<BaseView> nextView);
     bool BlurIsReady() const;
+    /// The player no longer sees that screen, nor the dim behind it: a tap meant for them acts on nothing.
+    void Withdraw(const BaseView& view);
 
     /// Adds an orthographic overlay camera that draws one layer of UI and feeds the blur.
     static Camera& AddUiCamera(Node& node, std::string_view layer);
@@ -38,6 +40,8 @@ private:
     Ref<Canvas> _viewCanvas;
     Ref<Camera> _viewCamera;
     Ref<Node> _viewBgObj;
+    /// The screen that the dim background stands behind.
+    Ref<BaseView> _dimmedView;
     Ref<Node> _blurObject;
     Ref<URPGlassComponent> _blurComponent;
     bool _blurLoading = false;

@@ -1,6 +1,7 @@
 #include "ui/screens/BaseView.h"
 
 #include "core/events/EventMgr.h"
+#include "ui/root/UiDefines.h"
 #include "ui/screens/ContextMgr.h"
 #include "ui/screens/ViewEvents.h"
 #include "ui/screens/ViewMgr.h"
@@ -57,6 +58,11 @@ void BaseView::EnableSlideEvent(bool enable) {
 
 void BaseView::Update() {
     _swipe.Update();
+}
+
+void BaseView::OnDisable() {
+    // A screen that was never entered was never seen, and no finger is on its way to it.
+    if (Context && UiDefines::HaveInstance()) UiDefines::Instance().Withdraw(*this);
 }
 
 void BaseView::OnMessage(std::string_view name, const std::string&) {

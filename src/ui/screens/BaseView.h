@@ -54,6 +54,8 @@ protected:
 
     /// Follows the edge swipe; an override must call it.
     void Update() override;
+    /// Keeps a tap meant for the screen from landing on what its going uncovers; an override must call it.
+    void OnDisable() override;
     void OnMessage(std::string_view name, const std::string& argument) override;
 
 private:

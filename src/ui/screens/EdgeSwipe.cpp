@@ -4,6 +4,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
 #include "ui/util/UIUtils.h"
 
 namespace Yoln {
@@ -48,6 +49,8 @@ void EdgeSwipe::Update() {
     if (!_screen || !_enableSlideEvent || Input::Touches().empty()) return;
     const Touch touch = Input::Touches().front();
     if (touch.phase == TouchPhase::Began) {
+        // A swipe that began on a screen that has just gone was not meant for this one.
+        if (Pointer::IsSwallowed(touch.id)) return;
         _startTouchPos = touch.position;
         _swipeDistanceX = 0;
         _isTouching = true;

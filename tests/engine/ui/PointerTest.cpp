@@ -17,12 +17,14 @@ struct Recorder final : Component, PointerHandler {
     void OnPointerClick(const PointerEvent&) override {
         EXPECT_FALSE(destroysOnRelease);
         heard += "click ";
+        if (clicked) clicked();
     }
     void OnPointerEnter(const PointerEvent&) override { heard += "enter "; }
     void OnPointerExit(const PointerEvent&) override { heard += "exit "; }
 
     std::string heard;
     bool destroysOnRelease = false;
+    std::function<void()> clicked;
 };
 
 class PointerTest : public CanvasFixture {
@@ -125,6 +127,51 @@ TEST_F(PointerTest, AButtonThatShrinksFromUnderTheFingerIsStillClicked) {
     Wait(0.3);
     EXPECT_THAT(recorder.heard, HasSubstr("click"));
     EXPECT_EQ(button.LocalScale(), Vec3(2));
+}
+
+TEST_F(PointerTest, APressMeantForWhatHasGoneActsOnNothingUntilItIsLifted) {
+    auto& beneath = Box("Beneath", Vec2(kSide)).Add<Recorder>();
+    Node& gone = Box("Gone", Vec2(kSide / 2));
+    auto& goneButton = gone.Add<Recorder>();
+    const auto withdraw = [&] {
+        gone.SetActive(false);
+        Pointer::Withdraw(gone);
+    };
+
+    Feel(TouchPhase::Began, Vec2(0));
+    withdraw();
+    Feel(TouchPhase::Moved, {60, 0});
+    EXPECT_TRUE(Pointer::IsSwallowed(0));
+    Wait(Pointer::kWithdrawnSeconds);
+    Feel(TouchPhase::Ended, {60, 0});
+    EXPECT_EQ(std::exchange(beneath.heard, ""), "") << "held while it went, then slid off it";
+
+    struct Case {
+        const char* what;
+        double after;
+        Vec2 offset;
+        const char* heard;
+    };
+    for (const Case& press : {Case{"just after, and held beyond", 0, Vec2(0), ""},
+                              Case{"just after, beside it", 0, {kSide / 4 + 10, 0}, "enter down up click exit "},
+                              Case{"later", Pointer::kWithdrawnSeconds, Vec2(0), "enter down up click exit "}}) {
+        gone.SetActive(true);
+        Step();
+        withdraw();
+        Wait(press.after);
+        Feel(TouchPhase::Began, press.offset);
+        Wait(Pointer::kWithdrawnSeconds);
+        Feel(TouchPhase::Ended, press.offset);
+        EXPECT_EQ(std::exchange(beneath.heard, ""), press.heard) << press.what;
+    }
+
+    gone.SetActive(true);
+    goneButton.clicked = withdraw;
+    Wait(Pointer::kWithdrawnSeconds);
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}) {
+        Feel(phase, Vec2(0));
+    }
+    EXPECT_EQ(beneath.heard, "enter down up click exit ") << "just after the tap that took it away";
 }
 
 TEST_F(PointerTest, ATapSaysWhyItCannotBeMade) {

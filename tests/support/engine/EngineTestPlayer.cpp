@@ -82,16 +82,23 @@ std::variant<Vec2, std::string> PointOn(Ref<Node> node) {
     if (!Pointer::IsEnabled()) return "the pointer is switched off";
     // Best is a point that goes to the node's own handler, and not to that of a button within it.
     std::optional<Vec2> second;
+    bool withdrawn = false;
     for (const float y : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f}) {
         for (const float x : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f}) {
             const Vec2 point = glm::mix(part->min, part->max, Vec2(x, y));
             const Ref<Node> hit = Pointer::HitTest(point);
             if (!Reaches(hit, *node)) continue;
+            // A player has not yet seen what a screen that has only just gone uncovered.
+            if (Pointer::IsWithdrawn(point)) {
+                withdrawn = true;
+                continue;
+            }
             if (!node->TryGet<PointerHandler>() || HandlerAbove(hit) == node) return point;
             if (!second) second = point;
         }
     }
     if (second) return *second;
+    if (withdrawn) return "what covered it has only just gone";
     const Ref<Node> cover = Pointer::HitTest(part->Center());
     return cover ? "it is covered by " + cover->Path() : "nothing there takes the pointer";
 }
@@ -208,7 +215,9 @@ void EngineTest::Drag(const Target& target, Vec2 by, double seconds) {
 
 void EngineTest::SwipeFromLeftEdge() {
     const Vec2 screen = Host::ScreenSize();
-    Press(screen * Vec2(0.02f, 0.5f));
+    const Vec2 edge = screen * Vec2(0.02f, 0.5f);
+    while (Pointer::IsWithdrawn(edge)) Step();
+    Press(edge);
     Input::InjectTouch({0, TouchPhase::Moved, screen * 0.5f});
     Step();
     Lift(screen * 0.5f);
