@@ -33,9 +33,11 @@ TEST_F(Records, AMalformedPlayerIsRefusedWhole) {
 TEST_F(Records, AnAbsurdCountIsHeldWithinReachOfTheRules) {
     constexpr int kMost = std::numeric_limits<int>::max();
     constexpr int kLeast = std::numeric_limits<int>::min();
-    const UserVo player = Wire::TryRead<UserVo>(Player().Put("12", kMost).Put("8", kLeast).Put("3", 7)).value();
-    EXPECT_THAT(std::tie(player.WinningStreak, player.Hp, player.Money),
-                FieldsAre(Wire::kLargestCount, -Wire::kLargestCount, 7));
+    const Sfs::Object hero{{"0", "x"}, {"1", "h1"}, {"2", std::numeric_limits<float>::max()}, {"3", 0.5f}};
+    const UserVo player =
+        Wire::TryRead<UserVo>(Player().Put("12", kMost).Put("8", kLeast).Put("3", 7).Put("4", hero)).value();
+    EXPECT_THAT(std::tie(player.WinningStreak, player.Hp, player.Money, player.heroVo->Hp, player.heroVo->Mp),
+                FieldsAre(Wire::kLargestCount, -Wire::kLargestCount, 7, Wire::kLargestCount, 0.5f));
     for (const Sfs::Value& counts : {Sfs::Value(std::vector{kLeast, 3}), Sfs::Value(Sfs::Array{kLeast, 3})}) {
         EXPECT_THAT(Wire::TryRead<std::vector<int>>(counts), Optional(ElementsAre(-Wire::kLargestCount, 3)));
     }

@@ -23,9 +23,9 @@
 /// or a `shared_ptr`, `optional` or `vector` of these. For any other form, pass a codec as the second template
 /// argument.
 ///
-/// An `int` from outside is a count (a turn, a streak, hit points, money, crowns, a level), and is held to
-/// ±`kLargestCount` as it is read, so that the rules behind can add, double and step it without leaving the range of
-/// an `int`.
+/// An `int` from outside is a count (a turn, a streak, hit points, money, crowns, a level) and a `float` a measure (hit
+/// points, speed, mana). Both are held to ±`kLargestCount` as they are read, so that the rules behind can add, double
+/// and step them without leaving the range of an `int` or reaching an infinity. A number that is not finite is refused.
 namespace Yoln::Wire {
 
 /// Far beyond any count of a match or an account, and far enough inside an `int` for a few sums and a doubling.
@@ -50,9 +50,14 @@ struct Codec {
             return HeldCount(value.As<int>());
         } else {
             if constexpr (std::is_floating_point_v<T>) {
-                if (!std::isfinite(value.As<T>())) throw Sfs::Error("a number is not finite");
+                const T number = value.As<T>();
+                if (!std::isfinite(number)) throw Sfs::Error("a number is not finite");
+                // A double is a time, and is bounded where it is read.
+                if constexpr (std::is_same_v<T, float>) return std::clamp<float>(number, -kLargestCount, kLargestCount);
+                return number;
+            } else {
+                return value.As<T>();
             }
-            return value.As<T>();
         }
     }
     static Sfs::Value Write(const T& value) {
