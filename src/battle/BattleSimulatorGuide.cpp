@@ -25,18 +25,15 @@ constexpr float kAtOnce = -1;
 
 void BattleSimulator::CreateGuideRoom1() {
     APIMgr::Instance().Dc("guide_room1");
-    // With the flag left set, the next home scene would take the battle for played.
-    Listen(EventConst::ConnectLost, Owner(), [] { GuideMgr::Instance().IsGuide = false; });
     APIMgr::Instance().CreateGuideRoom(GuideMgr::kScriptedRoom,
                                        Bind(std::bind_front(&BattleSimulator::OnGuideRoomCreated, this)));
 }
 
 void BattleSimulator::OnGuideRoomCreated(const BattleRoomTicket& ticket) {
-    Unlisten(EventConst::ConnectLost, Owner());
     GuideMgr& guide = GuideMgr::Instance();
     if (ticket.server.empty() || ticket.roomName.empty()) {
         Log::Error("The lobby did not create the tutorial's room");
-        guide.IsGuide = false;
+        guide.StopBattleSteps();
         // A newcomer's home has nothing else to tap: the dialog stays until the player tries again.
         const auto again = [] { SceneMgr::Instance().Switch2HomeScene(); };
         ContextMgr::Instance().Open<UIConfirmExitContext>(i18n::_("guide_room_failed"), "", again, again);

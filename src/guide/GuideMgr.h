@@ -83,7 +83,8 @@ public:
     static constexpr int kScriptedLastTurn = 3;
     /// Whether the scripted battle has come to its last turn.
     bool IsScriptedBattleOver() const;
-    /// Drops the steps that are waiting, because their match is gone.
+    /// The scripted battle's match is gone, finished or not: drops the steps that are waiting and ends the phase, so
+    /// that the home scene that follows is built as an ordinary one.
     void StopBattleSteps();
 
     bool IsGuide = false;             ///< the scripted battle is on

@@ -116,6 +116,7 @@ bool GuideMgr::IsScriptedBattleOver() const {
 }
 
 void GuideMgr::StopBattleSteps() {
+    IsGuide = false;
     StopRoutine(kDelayStart);
     StopRoutine(kCountDown);
 }

@@ -11,6 +11,7 @@
 #include "guide/GuideMgr.h"
 #include "net/account/DataMgr.h"
 #include "net/login/LoginMgr.h"
+#include "net/socket/SocketMgr.h"
 #include "support/game/Journey.h"
 #include "ui/root/UiDefines.h"
 
@@ -220,6 +221,8 @@ TEST_F(TutorialJourney, LeadsThroughTheScriptedBattle) {
     // The first match, in the same run: the battle's store, with its frames and locks, stays behind.
     Tap(kTip);
     TapThroughTip("guide_tip_10", "UIHomeBattleView/Battle");
+    AwaitShown("UIHomeBattleView/StartMatch");
+    EXPECT_TRUE(IsShown("Chat")) << "the team room has no chat";
     TapThroughTip("guide_tip_11", "UIHomeBattleView/StartMatch");
     AwaitShown("UIHomeBattleView/Heroes/Hero/Video", kLongestTurnSeconds);
     ChooseAndLoad();
@@ -413,6 +416,53 @@ TEST_F(TutorialJourney, EndsAtOnceWhenTheFirstHeroCannotBeUpgraded) {
     EXPECT_FALSE(Find(kTip));
     EXPECT_EQ(StoredAccount().guide, GuideMgr::kFinished);
 }
+
+struct Leaving {
+    const char* name;
+    /// The scripted room turns the player away at the door; else the connection is lost after the first purchase.
+    std::optional<Servers::Fault> entry;
+    /// Instead of closing, the connection falls silent.
+    std::optional<Servers::Zone::Stall> stall;
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out) {
+    *out << leaving.name;
+}
+
+class UnfinishedTutorialBattle : public TutorialJourney, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(UnfinishedTutorialBattle, LeadsToAnOrdinaryHomeAndOnToTheFirstMatch) {
+    // A server that falls silent is given up within the limit of its silence, and the dialog opens soon after.
+    constexpr double kNoticedWithinSeconds = std::chrono::duration<double>(SocketMgr::kSilenceLimit).count() + 5;
+    const Leaving& leaving = GetParam();
+    if (leaving.entry) {
+        SignUp(Player::Newcomer);
+        servers.SpoilNext("Cmd_CreateUser", *leaving.entry);
+        LogIn();
+    } else {
+        ReachFirstPurchase();
+        leaving.stall ? servers.Stall(userId, *leaving.stall) : servers.Cut(userId);
+    }
+    AwaitShown("UIConfirmView/Confirm", kNoticedWithinSeconds);
+    EXPECT_THAT(TextOf("UIConfirmView"), testing::HasSubstr("与服务器的连接已断开"));
+    Tap("UIConfirmView/Confirm");
+
+    Await([] { return Scenes::CurrentName() == "HomeScene"; });
+    EXPECT_FALSE(GuideMgr::Instance().IsGuide) << "the home is built in the tutorial battle's mode";
+    AwaitHomeTip("guide_tip_9");
+    Tap(kTip);
+    TapThroughTip("guide_tip_10", "UIHomeBattleView/Battle");
+    AwaitShown("UIHomeBattleView/StartMatch");
+    EXPECT_TRUE(IsShown("Chat")) << "the team room has no chat";
+    EXPECT_EQ(StoredAccount().guide, GuideMgr::kBattleCreated);
+    EXPECT_EQ(servers.RequestCount("Cmd_CreateGuideRoom"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, UnfinishedTutorialBattle,
+                         testing::Values(Leaving{"RefusedEntry", Servers::Fault::Refuse},
+                                         Leaving{"GarbledEntry", Servers::Fault::Garble}, Leaving{"CutInTheBattle"},
+                                         Leaving{"SilentInTheBattle", {}, Servers::Zone::Stall::Silence}),
+                         [](const auto& leaving) { return std::string(leaving.param.name); });
 
 class WildTutorialJourney : public TutorialJourney, public testing::WithParamInterface<unsigned> {};
 
