@@ -124,7 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Phase{"SilentEnd", &ConnectionCut::Ending, false, "UIConfirmView/Confirm", Stall::Silence}),
     [](const auto& phase) { return std::string(phase.param.name); });
 
-class RefusedEntry : public Journey, public ::testing::WithParamInterface<Servers::Fault> {
+/// A request on the way into the battle room, and what befalls its reply.
+struct Entry {
+    const char* name;
+    const char* request;
+    Servers::Fault fault;
+};
+
+void PrintTo(const Entry& entry, std::ostream* out) {
+    *out << entry.name;
+}
+
+class RefusedEntry : public Journey, public ::testing::WithParamInterface<Entry> {
 public:
     RefusedEntry() { servers.Options().sociableBots = false; }
 };
@@ -132,7 +143,7 @@ public:
 TEST_P(RefusedEntry, ToTheBattleRoomLeadsToAWorkingHomeAndBackIntoTheMatch) {
     GoHome();
     EnterTeamRoom();
-    servers.SpoilNext("Cmd_CreateUser", GetParam());
+    servers.SpoilNext(GetParam().request, GetParam().fault);
     Tap("UIHomeBattleView/StartMatch");
     AwaitShown("UIConfirmView/Confirm", kLongestPhaseSeconds);
     EXPECT_THAT(TextOf("UIConfirmView"), ::testing::HasSubstr("与服务器的连接已断开"));
@@ -146,8 +157,12 @@ TEST_P(RefusedEntry, ToTheBattleRoomLeadsToAWorkingHomeAndBackIntoTheMatch) {
     AwaitShown("ReadyPlace/Ready", kLongestPhaseSeconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, RefusedEntry, ::testing::Values(Servers::Fault::Refuse, Servers::Fault::Garble),
-                         [](const auto& fault) { return std::string(Servers::NameOf(fault.param)); });
+INSTANTIATE_TEST_SUITE_P(Faults, RefusedEntry,
+                         ::testing::Values(Entry{"Refused", "Cmd_CreateUser", Servers::Fault::Refuse},
+                                           Entry{"Garbled", "Cmd_CreateUser", Servers::Fault::Garble},
+                                           Entry{"ZoneLoginRefused", Servers::Faults::kZoneLogin,
+                                                 Servers::Fault::Refuse}),
+                         [](const auto& entry) { return std::string(entry.param.name); });
 
 }  // namespace
 }  // namespace Yoln::Testing

@@ -56,6 +56,8 @@ void SocketMgr::OnLoginFailed() {
     Log::Error("Login failed.");
     // Left open, the connection would make every later `Login` do nothing.
     SfsMgr::Instance().Disconnect();
+    // Nothing else waits for a server that has turned the player away: home is the way on.
+    SfsMgr::ShowConnectionLost();
 }
 
 void SocketMgr::OnLoggedIn() {
