@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdlib>
 
 #include "app/GameComponents.h"
@@ -34,6 +35,7 @@ void Play(RuntimeOptions options, const std::string& scene) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    Host::CatchQuitSignals();
     RuntimeOptions options;
     std::pair<int, int> size;
     std::string scene = "LoginScene";
@@ -53,6 +55,8 @@ int main(int argc, char** argv) try {
 
     std::tie(options.width, options.height) = size;
     Play(std::move(options), scene);
+    // Having quit in order, it ends as the signal would have, which is what the one who sent it looks for.
+    if (const int signal = Host::QuitSignal()) std::raise(signal);
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "yoln: {}\n", failure.what());

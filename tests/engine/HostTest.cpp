@@ -1,5 +1,7 @@
 #include "engine/host/Host.h"
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -35,6 +37,16 @@ void PutAFolderAt(const fs::path& file) {
     fs::remove(file);
     fs::create_directory(file);
 }
+
+/// Sends the program a signal in the update of its third frame.
+struct Signaller final : Component {
+    void Update() override {
+        if (++frames == 3) std::raise(signal);
+    }
+
+    int signal = 0;
+    int frames = 0;
+};
 
 TEST_F(HostTest, TapsWithinOneFrameShowEachPhaseForAFrame) {
     using enum TouchPhase;
@@ -174,6 +186,32 @@ TEST_F(HostTest, OnlyWebAddressesAreOpened) {
     EXPECT_TRUE(Host::OpenUrl("https://example.com/a?b=c"));
     for (const char* url : {"file:///etc/passwd", "--help", "http://example.com/ -x", ""}) {
         EXPECT_FALSE(Host::OpenUrl(url)) << url;
+    }
+}
+
+TEST_F(HostTest, ASignalEndsTheFrameLoopAfterItsFrameAndASecondOneEndsTheProgram) {
+    // In a program of its own each time, as a signal that has come is marked for the rest of the process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int signal : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(
+            {
+                Host::CatchQuitSignals();
+                Host::OpenWindow();
+                auto& signaller = Node::Create("Signaller").Add<Signaller>();
+                signaller.signal = signal;
+                Host::RunFrames();
+                std::exit(signaller.frames == 3 && Host::QuitSignal() == signal ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << strsignal(signal);
+        EXPECT_EXIT(
+            {
+                Host::CatchQuitSignals();
+                std::raise(signal);
+                std::raise(signal);
+            },
+            ::testing::KilledBySignal(signal), "")
+            << strsignal(signal);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "engine/scene/Services.h"
 #include "engine/scene/Template.h"
 #include "support/engine/EngineTest.h"
@@ -10,9 +12,20 @@ using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::ThrowsMessage;
 
 RunLocal<std::vector<std::string>> steps;
+
+/// Stands for what calls on the display on its way out.
+struct DisplayUser {
+    DisplayUser() = default;
+    DisplayUser(const DisplayUser&) = delete;
+    DisplayUser& operator=(const DisplayUser&) = delete;
+    ~DisplayUser() { std::fputs("called on the display\n", stderr); }
+};
+
+RunLocal<DisplayUser> displayUser;
 
 /// Records its life cycle, and runs `hook` at each step.
 struct Probe : Component {
@@ -238,6 +251,16 @@ TEST_F(SceneTest, DeactivationEndsRoutinesButNotDelayedCalls) {
     runner.Owner().SetActive(true);
     Wait(2);
     EXPECT_THAT(Taken(), ElementsAre("kept", "kept"));
+}
+
+TEST_F(SceneTest, AProcessThatExitsFromUnderTheFrameLoopLeavesWhatTheRunHoldsAlone) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // As Xlib does when the display has gone.
+    const auto exitFromUnder = [] {
+        *displayUser;
+        std::exit(1);
+    };
+    EXPECT_EXIT(exitFromUnder(), ::testing::ExitedWithCode(1), Not(HasSubstr("called on the display")));
 }
 
 TEST_F(SceneTest, ShuttingDownResetsStaticsAndHandles) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/Log.h"
@@ -22,6 +23,15 @@ struct State {
 };
 
 RunLocal<State> state;
+
+/// For the process rather than a run: a signal may come before the first run or between two.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void NoteQuitSignal(int signal) {
+    // The next one ends the program at once, should this one find it unable to quit in order.
+    std::signal(signal, SIG_DFL);
+    quitSignal = signal;
+}
 
 /// Takes over a text that SDL allocated.
 std::string Adopt(char* text) {
@@ -75,7 +85,15 @@ void RequestQuit() {
 }
 
 bool QuitRequested() {
-    return state->quitRequested;
+    return state->quitRequested || quitSignal != 0;
+}
+
+void CatchQuitSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, NoteQuitSignal);
+}
+
+int QuitSignal() {
+    return quitSignal;
 }
 
 std::filesystem::path DefaultAssetsDir() {

@@ -28,6 +28,11 @@ void SetRunInBackground(bool run);
 /// Ends the frame loop after this frame.
 void RequestQuit();
 bool QuitRequested();
+/// From now on SIGINT and SIGTERM end the frame loop after the frame they come in, and a second one ends the program
+/// at once. For the application's `main`, before anything else.
+void CatchQuitSignals();
+/// The signal that asked the program to quit, or 0.
+int QuitSignal();
 
 /// Beside the program, as it is built and as it is installed.
 std::filesystem::path DefaultAssetsDir();

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace Yoln::Engine {
@@ -26,24 +27,42 @@ void RegisterRunLocal(std::function<void()> reset, System* system);
 ///
 ///     static RunLocal<float> lastClickTime;
 ///     *lastClickTime = Time::Now();
+///
+/// A process that exits in the middle of a run leaves it alone: only a library that gives up under the frame loop exits
+/// so (Xlib, when the display goes away), and what the run holds would call on what has failed.
 template <class T>
 class RunLocal {
 public:
+    constexpr RunLocal() {}
+    RunLocal(const RunLocal&) = delete;
+    RunLocal& operator=(const RunLocal&) = delete;
+    ~RunLocal() {}
+
     T& operator*() {
-        if (!_value) Make();
-        return *_value;
+        if (!_made) Make();
+        return _value;
     }
     T* operator->() { return &**this; }
 
 private:
     void Make() {
-        _value.emplace();
+        std::construct_at(&_value);
+        _made = true;
         System* system = nullptr;
-        if constexpr (std::derived_from<T, System>) system = &*_value;
-        Detail::RegisterRunLocal([this] { _value.reset(); }, system);
+        if constexpr (std::derived_from<T, System>) system = &_value;
+        Detail::RegisterRunLocal([this] { Reset(); }, system);
+    }
+    void Reset() {
+        if (!_made) return;
+        // Until its destructor is done, a use finds this one and makes no other.
+        std::destroy_at(&_value);
+        _made = false;
     }
 
-    std::optional<T> _value;
+    union {
+        T _value;
+    };
+    bool _made = false;
 };
 
 /// The run's one `T`, made on first use. A `System` is ticked from then on.
