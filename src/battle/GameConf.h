@@ -33,7 +33,8 @@ struct GameConf {
 
     static const GameConf& Current();
     /// Applies the keys that are present. If one is of the wrong type, it logs that and applies none; one out of its
-    /// range (the frame rate from 10 to 60, the others from 0) is logged and leaves its number as it was.
+    /// range (the frame rate from 10 to 60, the others from 0 to `Wire::kLargestCount`) is logged and leaves its number
+    /// as it was.
     static void ParseConf(const Sfs::Object& conf);
     /// 0 for an unknown quality.
     static int CardPriceByQuality(int quality);
