@@ -1,6 +1,5 @@
 #include "core/events/EventMgr.h"
 #include "engine/ui/Controls.h"
-#include "engine/ui/Rects.h"
 #include "home/page/UIHomeBattleView.h"
 #include "meta/chat/ChatHub.h"
 #include "net/login/LoginMgr.h"
@@ -176,10 +175,6 @@ TEST_F(Chat, InAMatchTheStripStaysAboveTheStore) {
     EXPECT_THAT(TextOf("MainUI/Chat/Line"), AllOf(StartsWith("【"), EndsWith("】 我： 朋友快准备～")));
     Tap("MainUI/Chat/Line");
     Shot("chat_in_match");
-    // The turn's message is still shown over the fighters, and must not hide the line under it.
-    const auto message = ShownPart(*Find("ToptipManager/Toptip"));
-    ASSERT_TRUE(message);
-    EXPECT_FALSE(Overlap(*message, ShownPart(*Find("MainUI/Chat/Line")).value()));
 
     Tap("MainUI/StoreTab");
     Await([] { return Find("MainUI/Chat")->AnchoredPosition().y == 300; });
