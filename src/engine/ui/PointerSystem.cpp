@@ -89,11 +89,12 @@ void PointerSystem::Withdraw(const Node& gone) {
     if (_delivering) return;
     const Ref<Canvas> canvas = gone.FindInParents<Canvas>();
     if (const auto area = canvas ? canvas->TargetBounds(gone) : std::nullopt)
-        _withdrawn.push_back({*area, Time::Now()});
+        _withdrawn.push_back({gone, *area, Time::Now()});
 }
 
 bool PointerSystem::IsRecent(const Withdrawal& gone) {
-    return Time::Now() - gone.at < Pointer::kWithdrawnSeconds;
+    const bool shownAgain = gone.node && gone.node->IsActiveInHierarchy();
+    return !shownAgain && Time::Now() - gone.at < Pointer::kWithdrawnSeconds;
 }
 
 bool PointerSystem::IsWithdrawn(Vec2 screenPoint) const {

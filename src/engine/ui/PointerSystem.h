@@ -37,6 +37,8 @@ private:
     };
 
     struct Withdrawal {
+        /// What went: once it is shown again, the presses on it are meant for it.
+        Ref<const Node> node;
         Rect area;
         /// Game seconds.
         double at = 0;
@@ -52,6 +54,7 @@ private:
     static void Silence(Press& press);
     static void Hover(Press& press, Handlers now);
     static void TurnWheel(Vec2 notches);
+    /// Whether it still stands in the way of presses meant for it.
     static bool IsRecent(const Withdrawal& gone);
 
     std::map<int, Press> _presses;

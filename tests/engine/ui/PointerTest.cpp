@@ -171,7 +171,17 @@ TEST_F(PointerTest, APressMeantForWhatHasGoneActsOnNothingUntilItIsLifted) {
     for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}) {
         Feel(phase, Vec2(0));
     }
-    EXPECT_EQ(beneath.heard, "enter down up click exit ") << "just after the tap that took it away";
+    EXPECT_EQ(std::exchange(beneath.heard, ""), "enter down up click exit ") << "just after the tap that took it away";
+
+    // Hidden and shown again within a frame, as a screen is when another is stacked on it and then taken off.
+    goneButton.clicked = nullptr;
+    goneButton.heard.clear();
+    withdraw();
+    gone.SetActive(true);
+    Step();
+    Feel(TouchPhase::Began, Vec2(0));
+    Feel(TouchPhase::Ended, Vec2(0));
+    EXPECT_EQ(goneButton.heard, "enter down up click exit ") << "shown again at once";
 }
 
 TEST_F(PointerTest, ATapSaysWhyItCannotBeMade) {
