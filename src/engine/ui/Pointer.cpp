@@ -37,8 +37,8 @@ void Pointer::SetEnabled(bool enabled) {
     Service<PointerSystem>().enabled = enabled;
 }
 
-void Pointer::Withdraw(const Node& gone) {
-    Service<PointerSystem>().Withdraw(gone);
+void Pointer::Withdraw(const Node& gone, bool shared) {
+    Service<PointerSystem>().Withdraw(gone, shared);
 }
 
 bool Pointer::IsWithdrawn(Vec2 screenPoint) {

@@ -60,8 +60,9 @@ inline constexpr double kWithdrawnSeconds = 0.25;
 /// The player no longer sees that node of the UI, which may already be hidden: a tap meant for it must not land on what
 /// lies beneath. The presses on it act on nothing until they are lifted, and so do those that begin where it took
 /// presses within `kWithdrawnSeconds`, unless it went in answer to a press, after which the player looks for what it
-/// uncovers.
-void Withdraw(const Node& gone);
+/// uncovers, or it is shown again, when they are meant for it. A `shared` node, such as the dim that moves behind the
+/// next screen, stands for something else when it is shown again.
+void Withdraw(const Node& gone, bool shared = false);
 /// Whether a press that began at that point now would act on nothing, as above.
 bool IsWithdrawn(Vec2 screenPoint);
 /// Whether the press of that touch acts on nothing, as above.

@@ -80,7 +80,7 @@ void PointerSystem::Tick(Phase phase) {
     _delivering = false;
 }
 
-void PointerSystem::Withdraw(const Node& gone) {
+void PointerSystem::Withdraw(const Node& gone, bool shared) {
     // Their handlers are let go of at the next pointer phase: this may be the middle of hiding them.
     for (auto& [id, press] : _presses) {
         if (press.event.hit && press.event.hit->IsWithin(gone)) press.swallowed = true;
@@ -89,7 +89,7 @@ void PointerSystem::Withdraw(const Node& gone) {
     if (_delivering) return;
     const Ref<Canvas> canvas = gone.FindInParents<Canvas>();
     if (const auto area = canvas ? canvas->TargetBounds(gone) : std::nullopt)
-        _withdrawn.push_back({gone, *area, Time::Now()});
+        _withdrawn.push_back({shared ? nullptr : Ref<const Node>(gone), *area, Time::Now()});
 }
 
 bool PointerSystem::IsRecent(const Withdrawal& gone) {

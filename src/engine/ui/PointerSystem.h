@@ -14,7 +14,7 @@ public:
     void Tick(Phase phase) override;
 
     /// See `Pointer::Withdraw`.
-    void Withdraw(const Node& gone);
+    void Withdraw(const Node& gone, bool shared);
     bool IsWithdrawn(Vec2 screenPoint) const;
     bool IsSwallowed(int touchId) const;
 
@@ -37,7 +37,7 @@ private:
     };
 
     struct Withdrawal {
-        /// What went: once it is shown again, the presses on it are meant for it.
+        /// What went, unless it is shared: once it is shown again, the presses on it are meant for it.
         Ref<const Node> node;
         Rect area;
         /// Game seconds.

@@ -128,7 +128,7 @@ void UiDefines::SetBlurIndex(Ref<BaseView> nextView) {
 void UiDefines::Withdraw(const BaseView& view) {
     Pointer::Withdraw(view.Owner());
     // A tap on the dim would otherwise go back from the screen that it moves behind next.
-    if (_dimmedView.Get() == &view && _viewBgObj && _viewBgObj->IsActive()) Pointer::Withdraw(*_viewBgObj);
+    if (_dimmedView.Get() == &view && _viewBgObj && _viewBgObj->IsActive()) Pointer::Withdraw(*_viewBgObj, true);
 }
 
 bool UiDefines::BlurIsReady() const {
