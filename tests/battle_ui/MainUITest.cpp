@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "battle/actors/HeroComponent.h"
 #include "battle/scene/BattleSceneComponent.h"
 #include "battle/vos/BubbleData.h"
@@ -7,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/game/MatchTest.h"
@@ -152,6 +157,28 @@ TEST_F(MainUITest, ItemsOfRemovedActorsAreSkipped) {
     EXPECT_TRUE(TakeFaults().empty());
 }
 
+TEST_F(MainUITest, NumbersHeldBackForRoomStayHiddenOnceFreed) {
+    const auto big = std::make_shared<Action>();
+    big->Type = ActionType::BeHit;
+    big->OriHp = 1000;
+    big->CurHp = 400;
+    for (int hit = 0; hit < 4; ++hit) Dispatch(EventConst::NewBubble, BubbleData{big, {}, {}});
+    Steps(2);
+    Send(EventConst::UpdateStatus, R::BattleStatus::Ready);
+    // Freed, a label neither moves nor fades any more, so that its next use starts afresh.
+    const auto pose = [](const Node& label) {
+        return std::pair(label.AnchoredPosition(), label.Get<CanvasGroup>().Alpha());
+    };
+    std::map<const Node*, std::pair<Vec2, float>> freed;
+    for (const Ref<Node>& label : Find("BubblesPool")->Children()) freed[&*label] = pose(*label);
+    Wait(1.5);
+    for (const auto& [label, was] : freed) {
+        EXPECT_EQ(label->LocalScale().x, 0);
+        EXPECT_EQ(pose(*label), was);
+    }
+    EXPECT_EQ(Find("BubblesPool")->ChildCount(), 4);
+}
+
 TEST_F(MainUITest, ANumberFreedEarlyLastsItsWholeNextUse) {
     SendHit();
     const Ref<Node> label = Find("BubblesPool")->Child(0);
@@ -181,31 +208,61 @@ TEST_F(MainUITest, NumbersThatLandTogetherOnOneActorEachReadOnTheirOwn) {
     const auto missed = action(ActionType::BeHit, 100, 100, [](Action& a) { a.IsMissing = true; });
     const auto crit = action(ActionType::BeHit, 100, 6, [](Action& a) { a.IsCrit = true; });
     const auto twice = action(ActionType::BeHit, 200, 12, [](Action& a) { a.Times = 2; });
+    // Big numbers: the ranges leave room for only two of them side by side.
+    const auto big = action(ActionType::BeHit, 1000, 400, nothing);
     struct Case {
         const char* what;
-        std::shared_ptr<Action> first, second;
+        std::vector<std::shared_ptr<Action>> hits;
     };
     const Case cases[] = {
-        {"a miss beside a critical hit, both falling", missed, crit},
-        {"two heals", action(ActionType::HpAdd, 10, 14, nothing), action(ActionType::HpAdd, 14, 61, nothing)},
-        {"the two hits of one action", twice, twice},
+        {"a miss beside a critical hit, both falling", {missed, crit}},
+        {"two heals", {action(ActionType::HpAdd, 10, 14, nothing), action(ActionType::HpAdd, 14, 61, nothing)}},
+        {"the two hits of one action", {twice, twice}},
+        {"a burst of four big hits", {big, big, big, big}},
+    };
+    // A label reads once it is this much of its full opacity; fainter, it is still darting out of the hit.
+    constexpr float kReadable = 0.9f;
+    // Labels that set out together from one spot still cross a little as they part; at rest they never do.
+    constexpr float kPartingOverlap = 0.2f;
+    constexpr double kRested = 0.9;
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        const Vec2 both = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
+        return both.x * both.y / std::min(a.Size().x * a.Size().y, b.Size().x * b.Size().y);
     };
     const Ref<Camera> camera = BattleSceneComponent::Instance()->WorldCamera;
     const Vec3 feet = HeroAt(0).Owner().Position();
     for (const Case& each : cases) {
         for (int round = 0; round < 6; ++round) {
-            Dispatch(EventConst::NewBubble, BubbleData{each.first, camera, feet});
-            Dispatch(EventConst::NewBubble, BubbleData{each.second, camera, feet});
-            Wait(0.9);
-            std::vector<Rect> spans;
-            for (const Ref<Node>& label : Find("BubblesPool")->Children()) {
-                if (label->LocalScale().x > 0) spans.push_back(TextSpan(*label));
+            SCOPED_TRACE(fmt::format("{} in round {}", each.what, round));
+            for (const auto& hit : each.hits) Dispatch(EventConst::NewBubble, BubbleData{hit, camera, feet});
+            std::optional<double> start;
+            bool rested = false;
+            std::set<const Node*> read;
+            for (bool inUse = true; inUse || !start;) {
+                Step();
+                inUse = false;
+                std::vector<Rect> spans;
+                for (const Ref<Node>& label : Find("BubblesPool")->Children()) {
+                    if (label->LocalScale().x == 0) continue;
+                    inUse = true;
+                    // Gains show at most at 0.8.
+                    const float shown = label->Get<Text>("Value").GetText().starts_with('+') ? 0.8f : 1;
+                    if (label->Get<CanvasGroup>().Alpha() < kReadable * shown) continue;
+                    spans.push_back(TextSpan(*label));
+                    read.insert(&*label);
+                }
+                if (inUse && !start) start = Time::Now();
+                ASSERT_LT(Time::Now() - start.value_or(Time::Now()), 5);
+                const bool atRest = !rested && start && Time::Now() - *start >= kRested;
+                rested = rested || atRest;
+                for (std::size_t i = 0; i < spans.size(); ++i) {
+                    for (std::size_t j = i + 1; j < spans.size(); ++j) {
+                        EXPECT_LE(overlap(spans[i], spans[j]), atRest ? 0 : kPartingOverlap)
+                            << "at " << Time::Now() - *start << " s";
+                    }
+                }
             }
-            ASSERT_EQ(spans.size(), 2u) << each.what;
-            EXPECT_TRUE(spans[0].max.x <= spans[1].min.x || spans[1].max.x <= spans[0].min.x ||
-                        spans[0].max.y <= spans[1].min.y || spans[1].max.y <= spans[0].min.y)
-                << each.what << " in round " << round;
-            Wait(0.5);
+            EXPECT_EQ(read.size(), each.hits.size());
         }
     }
 }

@@ -7,11 +7,16 @@
 
 namespace Yoln {
 
-/// Where floating numbers drift to. Each moves aside by a random whole number of units and along its line by a random
-/// distance times its `rise`; among those moves it takes one whose resting place is clear of the places that other
-/// numbers have taken, so that numbers landing together each read on their own.
+/// Where floating numbers drift to, and when they set out. Each moves aside by a random whole number of units and along
+/// its line by a random distance times its `rise`; among those moves it takes one whose resting place is clear of the
+/// places of the numbers in sight at the same time, so that numbers landing together each read on their own. When the
+/// ranges leave no such place, the number is held back until the others have faded.
 namespace BubblePlacement {
 
+/// A label's flight, in seconds: it moves to its resting place, fading in meanwhile, then fades out there.
+inline constexpr float kDriftSeconds = 1;
+inline constexpr float kFadeInSeconds = 0.5f;
+inline constexpr float kFadeOutSeconds = 0.3f;
 /// Units to the side: from -100 up to but not including 100.
 inline constexpr int kMostAside = 100;
 /// The random distance along the label's line: from 55 up to but not including 80.
@@ -26,13 +31,16 @@ struct Flight {
     /// Of the random distance along its line: negative falls.
     float rise = -1;
     Vec2 drift{0};
+    /// Game seconds at which it sets out.
+    double launch = 0;
 
     Rect Resting() const { return {extent.min + origin + drift, extent.max + origin + drift}; }
 };
 
-/// Drifts for labels that set out together, in their order, clear of each other and of `taken` where the ranges leave
-/// room for that, and otherwise covering as little of them as could be found.
-std::vector<Vec2> Spread(std::span<const Flight> together, std::span<const Rect> taken);
+/// The labels that set out together at `now`, in their order, with drifts and launches chosen: clear of each other and
+/// of those of `taken` in sight at the same time where the ranges leave room for that, if need be by holding them
+/// back, and otherwise setting out at once and covering as little of `taken` as could be found.
+std::vector<Flight> Spread(std::span<const Flight> together, std::span<const Flight> taken, double now);
 
 }  // namespace BubblePlacement
 }  // namespace Yoln

@@ -14,6 +14,7 @@
 #include "core/util/ColorHelper.h"
 #include "core/util/CoroutineHelper.h"
 #include "engine/anim/Tween.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,9 +26,9 @@ namespace {
 
 constexpr int kBudgetMilliseconds = 50;
 constexpr int kCanvasSearchDepth = 100;
-constexpr float kDriftSeconds = 1;
-constexpr float kFadeInSeconds = 0.5f;
-constexpr float kFadeOutSeconds = 0.3f;
+using BubblePlacement::kDriftSeconds;
+using BubblePlacement::kFadeInSeconds;
+using BubblePlacement::kFadeOutSeconds;
 constexpr float kPlainLift = 50;
 constexpr float kGainOpacity = 0.8f;
 constexpr std::uint32_t kDianColor = 0xFF88C8FF;
@@ -164,7 +165,7 @@ void BubblesMgr::Launch(const Label& label) {
 void BubblesMgr::Place(BubbleComponent& bubble) {
     constexpr float kSameSpot = 1;
     std::vector<Ref<BubbleComponent>> together;
-    std::vector<Rect> taken;
+    std::vector<BubblePlacement::Flight> taken;
     for (const Ref<BubbleComponent>& other : _bubblesPool) {
         if (!other->Spawned || other == Ref(bubble)) continue;
         const bool beside = glm::distance(other->flight.origin, bubble.flight.origin) < kSameSpot &&
@@ -172,16 +173,16 @@ void BubblesMgr::Place(BubbleComponent& bubble) {
         if (beside) {
             together.push_back(other);
         } else {
-            taken.push_back(other->flight.Resting());
+            taken.push_back(other->flight);
         }
     }
     together.emplace_back(bubble);
 
     std::vector<BubblePlacement::Flight> flights;
     for (const Ref<BubbleComponent>& each : together) flights.push_back(each->flight);
-    const std::vector<Vec2> drifts = BubblePlacement::Spread(flights, taken);
+    const std::vector<BubblePlacement::Flight> ways = BubblePlacement::Spread(flights, taken, Time::Now());
     for (std::size_t i = 0; i < together.size(); ++i) {
-        together[i]->flight.drift = drifts[i];
+        together[i]->flight = ways[i];
         Fly(*together[i]);
     }
 }
@@ -194,7 +195,9 @@ void BubblesMgr::Fly(BubbleComponent& bubble) {
     // Fading the group, unlike the graphics' colours, rebuilds no mesh.
     auto& group = node.Get<CanvasGroup>();
     group.SetAlpha(0);
+    // Despawning kills the sequence, so a label freed while held back never sets out.
     Sequence(bubble)
+        .AppendInterval(static_cast<float>(flight.launch - Time::Now()))
         .Append(Tweens::MoveAnchored(node, flight.origin + flight.drift, kDriftSeconds).SetEase(Ease::OutQuart))
         .Join(Tweens::Fade(group, bubble.opacity, kFadeInSeconds))
         .Append(Tweens::Fade(group, 0, kFadeOutSeconds))

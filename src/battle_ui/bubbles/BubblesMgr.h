@@ -13,7 +13,7 @@ namespace Yoln {
 class BubbleComponent final : public Component {
 public:
     bool Spawned = false;
-    /// Its way in the pool's space, which the labels launched after it keep clear of.
+    /// Its way in the pool's space, and when it sets out, which the labels launched after it keep clear of.
     BubblePlacement::Flight flight;
     float opacity = 1;
 };
@@ -37,8 +37,8 @@ private:
     const std::shared_ptr<Font>& ParseFont(const BubbleData& bd) const;
     /// Shows the label, lets it drift and fade, and frees it.
     void Launch(const Label& label);
-    /// Chooses the label's drift, and again those of the labels launched on the same spot in the same frame, which
-    /// have not moved yet, so that they keep clear of each other and of the labels in flight.
+    /// Chooses the label's drift and launch, and again those of the labels launched on the same spot in the same frame,
+    /// which have not moved yet, so that they keep clear of each other and of the labels in sight with them.
     void Place(BubbleComponent& bubble);
     static void Fly(BubbleComponent& bubble);
     BubbleComponent& Spawn();
