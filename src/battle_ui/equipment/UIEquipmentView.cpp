@@ -81,7 +81,7 @@ void UIEquipmentView::Pick(Node& item, const std::string& id) {
     const auto answered = _replies->Await([this](const EquipmentReply& reply) {
         if (reply.success) return Finish();
         LogRefusal(reply.verdict);
-        PendingReplies::ToastFailure();
+        ToptipManager::AddRequestFailed();
         Unlock();
     });
     // The countdown may close the screen first, and the equipment is the hero's all the same.
@@ -104,7 +104,7 @@ void UIEquipmentView::RefreshOffer() {
             hero->EquipmentsPool = reply.pool;
         } else {
             LogRefusal(reply.verdict);
-            PendingReplies::ToastFailure();
+            ToptipManager::AddRequestFailed();
             GiveRefreshBack();
         }
         SetView(false);
