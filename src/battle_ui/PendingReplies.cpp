@@ -2,14 +2,9 @@
 
 #include "battle/BattleSimulator.h"
 #include "core/events/EventMgr.h"
-#include "core/localize/i18n.h"
 #include "ui/toasts/ToptipManager.h"
 
 namespace Yoln {
-
-void PendingReplies::ToastFailure() {
-    ToptipManager::AddAlert(i18n::_("request_failed"));
-}
 
 void PendingReplies::Begin() {
     if (_waiting++ > 0) return;
@@ -30,7 +25,7 @@ void PendingReplies::GiveUp() {
     ++_round;
     _waiting = 1;
     End();
-    ToastFailure();
+    ToptipManager::AddRequestFailed();
     if (const std::function<void()> gaveUp = _gaveUp) gaveUp();
 }
 

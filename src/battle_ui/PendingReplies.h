@@ -9,15 +9,12 @@ namespace Yoln {
 
 /// The replies that a screen of the match waits for, so that no lost one keeps it locked. Each request's callback goes
 /// through `Await`, and the screen is waiting until it runs. Once the connection is lost, or the match moves on to
-/// another phase, the wait is given up: the player sees the failure toast, the callback of `SetOnGiveUp` makes the
-/// screen usable again, and the replies that still come are dropped.
+/// another phase, the wait is given up: the player sees the failure toast (`ToptipManager::AddRequestFailed`), the
+/// callback of `SetOnGiveUp` makes the screen usable again, and the replies that still come are dropped.
 ///
 /// One for each screen, on its node: `Owner().GetOrAdd<PendingReplies>()`.
 class PendingReplies final : public Component {
 public:
-    /// Tells the player that a request has failed: refused, unreadable or given up.
-    static void ToastFailure();
-
     /// Wraps the callback of a request that is about to be sent.
     template <class F>
     auto Await(F replied) {

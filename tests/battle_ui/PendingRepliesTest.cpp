@@ -83,7 +83,8 @@ protected:
     void SetUp() override {
         PendingRepliesTest::SetUp();
         if (const auto& answer = GetParam().answer) {
-            for (const char* command : {"Cmd_BuyCard", "Cmd_RefreshCardPool", "Cmd_SelectEquipment"})
+            for (const char* command :
+                 {"Cmd_BuyCard", "Cmd_RefreshCardPool", "Cmd_SelectEquipment", "Cmd_RefreshEquipmentPool"})
                 answers[command] = *answer;
         }
     }
@@ -148,6 +149,18 @@ TEST_F(PendingRepliesTest, APickWithoutAReplyMayBeMadeAgainWhenTheConnectionIsLo
     EXPECT_FALSE(pick->Selected);
 }
 
+TEST_F(PendingRepliesTest, ARefreshOfThePickWithoutAReplyIsGivenBackWhenTheConnectionIsLost) {
+    const auto pick = OpenPick();
+    listening = false;
+    Tap("UIEquipmentView/Panel/Refresh");
+    Steps(2);
+    ASSERT_EQ(pick->refreshedCount, 1);
+    CutConnection();
+    EXPECT_TRUE(ToldOfFailure());
+    EXPECT_EQ(pick->refreshedCount, 0);
+    EXPECT_EQ(TextOf("UIEquipmentView/Panel/Refresh/Left"), "(1/1)");
+}
+
 TEST_F(PendingRepliesTest, AnUnknownCardLeavesItsSlotEmpty) {
     OpenStore();
     UserAt(0).CardPool.at(1)->ConfId = "no such card";
@@ -172,11 +185,23 @@ TEST_P(SpoiledReplyTest, LeavesAPickWithoutTimeLeftToBeMadeAgain) {
     EXPECT_FALSE(Find("UIEquipmentView"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, SpoiledReplyTest,
-                         testing::Values(SpoiledReply{"Refused", std::nullopt},
-                                         SpoiledReply{"Mistyped",
-                                                      Sfs::Object{{"success", "ok"}, {"user", 7}, {"vo", 7}}}),
-                         [](const auto& spoiled) { return std::string(spoiled.param.name); });
+TEST_P(SpoiledReplyTest, LeavesTheRefreshOfThePickToBeMadeAgain) {
+    OpenPick();
+    Tap("UIEquipmentView/Panel/Refresh");
+    Wait(0.3);
+    EXPECT_TRUE(ToldOfFailure());
+    EXPECT_EQ(TextOf("UIEquipmentView/Panel/Refresh/Left"), "(1/1)");
+    Tap("UIEquipmentView/Panel/Refresh");
+    Wait(0.3);
+    EXPECT_EQ(Asked("Cmd_RefreshEquipmentPool"), 2);
+    EXPECT_TRUE(IsShown("UIEquipmentView/Item"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, SpoiledReplyTest,
+    testing::Values(SpoiledReply{"Refused", std::nullopt},
+                    SpoiledReply{"Mistyped", Sfs::Object{{"success", "ok"}, {"user", 7}, {"vo", 7}, {"pool", 7}}}),
+    [](const auto& spoiled) { return std::string(spoiled.param.name); });
 
 }  // namespace
 }  // namespace Yoln::Testing

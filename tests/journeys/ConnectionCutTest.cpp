@@ -118,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Phase{"Equipment", &ConnectionCut::PickingEquipment, true},
                       Phase{"End", &ConnectionCut::Ending, false},
                       Phase{"SilentTeamRoom", &ConnectionCut::TeamRoom, false, "UIConfirmView/Confirm", Stall::Silence},
+                      // The lobby goes on to find the silent player a match, which is rejoined.
+                      Phase{"SilentMatching", &ConnectionCut::Matching, true, "UIConfirmView/Confirm", Stall::Silence},
                       Phase{"SilentBuying", &ConnectionCut::Buying, true, "UIConfirmView/Cancel", Stall::Silence},
+                      Phase{"SilentFight", &ConnectionCut::Fighting, true, "UIConfirmView/Confirm", Stall::Silence},
                       Phase{"EndlessFrameInFight", &ConnectionCut::Fighting, true, "UIConfirmView/Confirm",
                             Stall::EndlessFrame},
                       Phase{"SilentEnd", &ConnectionCut::Ending, false, "UIConfirmView/Confirm", Stall::Silence}),

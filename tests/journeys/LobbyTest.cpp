@@ -251,6 +251,34 @@ TEST_F(Lobby, TheHeroChoiceAndTheVoteLeadIntoTheBattle) {
     EXPECT_EQ(BattleSimulator::Instance().MyUser()->heroVo->ConfigId, chosen);
 }
 
+TEST_F(Lobby, ARefusedRefreshOrConfirmationLeavesTheHeroChoiceOpen) {
+    const auto toldOfFailure = [this] {
+        AwaitShown("ToptipHurt");
+        EXPECT_EQ(TextOf("ToptipHurt"), "操作失败，请重试");
+        Await([] { return !IsShown("ToptipHurt"); });
+    };
+    GoHome();
+    EnterTeamRoom();
+    FindMatch();
+    servers.SpoilNext("Cmd_UseProp", Servers::Fault::Refuse);
+    Tap("UIHomeBattleView/RefreshHeroes");
+    toldOfFailure();
+    EXPECT_EQ(TextOf("UIHomeBattleView/RefreshHeroes/Price"), "1");
+    Tap("UIHomeBattleView/RefreshHeroes");
+    Await([] { return TextOf("UIHomeBattleView/RefreshHeroes/Price") == "2"; });
+
+    Tap("UIHomeBattleView/Heroes/Hero[1]");
+    Await([this] { return servers.RequestCount("Cmd_SelectHero") == 1; });
+    servers.SpoilNext("Cmd_SelectHero", Servers::Fault::Refuse);
+    Tap("UIHomeBattleView/ConfirmHero");
+    toldOfFailure();
+    const std::string chosen = BattleSimulator::Instance().MyUser()->HeroPool.at(0);
+    Tap("UIHomeBattleView/Heroes/Hero");
+    Tap("UIHomeBattleView/ConfirmHero");
+    Await([] { return BattleSimulator::Instance().MyUser()->heroVo != nullptr; });
+    EXPECT_EQ(BattleSimulator::Instance().MyUser()->heroVo->ConfigId, chosen);
+}
+
 TEST_F(Lobby, APlayerWhoPicksNoModeKeepsTheTipBesideTheDrawnWinner) {
     GoHome();
     EnterTeamRoom();

@@ -39,7 +39,10 @@ void UIEquipmentView::Enter(const ContextPtr& context) {
     ToptipManager::HideAll();
     btnRefresh->SetOnClick([this] { RefreshOffer(); });
     _replies = Owner().GetOrAdd<PendingReplies>();
-    _replies->SetOnGiveUp([this] { Unlock(); });
+    _replies->SetOnGiveUp([this] {
+        if (_refreshing) GiveRefreshBack();
+        Unlock();
+    });
     SetView(true);
 }
 
@@ -78,7 +81,7 @@ void UIEquipmentView::Pick(Node& item, const std::string& id) {
     const auto answered = _replies->Await([this](const EquipmentReply& reply) {
         if (reply.success) return Finish();
         LogRefusal(reply.verdict);
-        PendingReplies::ToastFailure();
+        ToptipManager::AddRequestFailed();
         Unlock();
     });
     // The countdown may close the screen first, and the equipment is the hero's all the same.
@@ -94,15 +97,24 @@ void UIEquipmentView::RefreshOffer() {
     if (pick.Selected || pick.refreshedCount >= pick.refreshCount) return;
 
     ++pick.refreshedCount;
+    _refreshing = true;
     const auto offered = [this, hero = pick.userVo->heroVo](const EquipmentPoolReply& reply) {
-        if (!reply.success) {
+        if (reply.success) {
+            _refreshing = false;
+            hero->EquipmentsPool = reply.pool;
+        } else {
             LogRefusal(reply.verdict);
-            return PendingReplies::ToastFailure();
+            ToptipManager::AddRequestFailed();
+            GiveRefreshBack();
         }
-        hero->EquipmentsPool = reply.pool;
         SetView(false);
     };
     APIMgr::Instance().RefreshEquipmentsPool(pick.userVo->UserId, _replies->Await(offered));
+}
+
+void UIEquipmentView::GiveRefreshBack() {
+    _refreshing = false;
+    --ContextAs<EquipmentContext>().refreshedCount;
 }
 
 void UIEquipmentView::Unlock() {

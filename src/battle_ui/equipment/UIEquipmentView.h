@@ -9,7 +9,7 @@ class PendingReplies;
 class UICountDown;
 
 /// The pick of one piece of equipment from an offer that may be replaced once. Only a confirmed pick or the end of
-/// the countdown closes it; a pick that fails may be made again.
+/// the countdown closes it; a pick that fails may be made again, and a refresh that fails is not used up.
 class UIEquipmentView final : public OneShotView {
 public:
     static void Describe(Fields<UIEquipmentView>& fields);
@@ -21,6 +21,8 @@ private:
     void FillItem(const std::string& id, Node& item);
     void Pick(Node& item, const std::string& id);
     void RefreshOffer();
+    /// A refresh that failed, refused or given up, may be made again.
+    void GiveRefreshBack();
     /// Lets the player pick again.
     void Unlock();
     void Finish();
@@ -30,6 +32,8 @@ private:
     Ref<Text> num;
     Ref<UICountDown> countDown;
     Ref<PendingReplies> _replies;
+    /// A refresh has been sent and not answered.
+    bool _refreshing = false;
 };
 
 }  // namespace Yoln

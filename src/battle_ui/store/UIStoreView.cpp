@@ -169,7 +169,7 @@ void UIStoreView::OnBought(const std::string& cardId, const UserReply& reply) {
     Dispatch(EventConst::FocusToMoney);
     _buying.erase(cardId);
     if (GuideMgr::Instance().IsGuide) GuideMgr::Instance().PurchaseAnswered();
-    if (!reply.success) return PendingReplies::ToastFailure();
+    if (!reply.success) return ToptipManager::AddRequestFailed();
 
     Merge(*reply.user);
     if (reply.refreshed) {
@@ -206,7 +206,7 @@ void UIStoreView::OnPoolRefreshed(bool wasLocked, const UserReply& reply) {
     --_refreshing;
     if (!reply.success) {
         Log::Error("Refresh card pool: {}", reply.verdict);
-        PendingReplies::ToastFailure();
+        ToptipManager::AddRequestFailed();
         return UndoRefresh(1, wasLocked);
     }
     Merge(*reply.user);

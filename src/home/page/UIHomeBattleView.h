@@ -186,11 +186,16 @@ private:
     void fillHeroLayout();
     void FillHeroItem(Node& item, const Hero& conf);
     static bool IsVipOnly(const std::string& heroId);
+    /// The choice is open and the player has no hero yet.
+    bool IsChoosingHero() const;
     void OnSelectHero(const Hero& conf);
     void OnButtonRefreshClick();
+    /// Lets the player choose again, unless the choice has closed meanwhile.
+    void OnHeroConfirmRefused();
     void UpdateRHButton(bool enable);
     void OnButtonRHClick();
-    void OnHeroPoolRefreshed(const HeroPoolReply& reply);
+    /// A refresh that fails gives back its count and its free turn.
+    void OnHeroPoolRefreshed(const HeroPoolReply& reply, int counterBefore, bool freeBefore);
     void fillGenresLayout();
 
     // UIHomeBattleViewVote.cpp

@@ -13,6 +13,7 @@
 #include "home/page/Widgets.h"
 #include "net/account/DataMgr.h"
 #include "net/api/APIMgr.h"
+#include "ui/toasts/ToptipManager.h"
 #include "ui/util/GameObjectUtils.h"
 #include "ui/util/UIUtils.h"
 #include "ui/widgets/ButtonObject.h"
@@ -119,14 +120,32 @@ void UIHomeBattleView::OnSelectHero(const Hero& conf) {
     fillHeroLayout();
 }
 
+bool UIHomeBattleView::IsChoosingHero() const {
+    const UserVoPtr me = BattleSimulator::Instance().MyUser();
+    return _status == MatchStatus::MatchSelectHeros && me && !me->heroVo;
+}
+
 void UIHomeBattleView::OnButtonRefreshClick() {
     EnableButtonObject(*buttonRefresh, false);
-    APIMgr::Instance().SelectHero(
-        selectHeroId, true, [](const CommandReply& reply) { Log::Info("Select hero finished: {0}", reply.success); });
+    const auto confirmed = [this](const CommandReply& reply) {
+        Log::Info("Select hero finished: {0}", reply.success);
+        if (!reply.success) OnHeroConfirmRefused();
+    };
+    APIMgr::Instance().SelectHero(selectHeroId, true, Bind(confirmed));
     buttonRefresh->SetEnabled(false);
     bottonRH->SetEnabled(false);
     UpdateRHButton(false);
     OnMatchingUsersSync();
+}
+
+void UIHomeBattleView::OnHeroConfirmRefused() {
+    ToptipManager::AddRequestFailed();
+    if (!IsChoosingHero()) return;
+    buttonRefresh->SetEnabled(true);
+    bottonRH->SetEnabled(true);
+    EnableButtonObject(*buttonRefresh, !selectHeroId.empty());
+    UpdateRHButton(true);
+    fillHeroLayout();
 }
 
 void UIHomeBattleView::UpdateRHButton(bool enable) {
@@ -148,14 +167,21 @@ void UIHomeBattleView::UpdateRHButton(bool enable) {
 
 void UIHomeBattleView::OnButtonRHClick() {
     if (refreshCounter < 0) return;
-    refreshCounter = -1;
-    freeRefresh = false;
-    APIMgr::Instance().RefreshHeroPool(Bind([this](const HeroPoolReply& reply) { OnHeroPoolRefreshed(reply); }));
+    const int counter = std::exchange(refreshCounter, -1);
+    const bool free = std::exchange(freeRefresh, false);
+    APIMgr::Instance().RefreshHeroPool(
+        Bind([this, counter, free](const HeroPoolReply& reply) { OnHeroPoolRefreshed(reply, counter, free); }));
 }
 
-void UIHomeBattleView::OnHeroPoolRefreshed(const HeroPoolReply& reply) {
+void UIHomeBattleView::OnHeroPoolRefreshed(const HeroPoolReply& reply, int counterBefore, bool freeBefore) {
     const UserVoPtr me = BattleSimulator::Instance().MyUser();
-    if (!reply.success || !me) return;
+    if (!reply.success || !me) {
+        // Nothing was dealt, so the refresh is the player's again.
+        refreshCounter = counterBefore;
+        freeRefresh = freeBefore;
+        ToptipManager::AddRequestFailed();
+        return UpdateRHButton(IsChoosingHero());
+    }
     DataMgr::Instance().ParseUserProps(reply.props);
     me->HeroPool = reply.heroPool;
     refreshCounter = reply.times;

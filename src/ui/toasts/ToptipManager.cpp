@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleSimulator.h"
+#include "core/localize/i18n.h"
 #include "engine/anim/TweenPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,10 @@ Ref<Toptip> ToptipManager::AddAlert(const std::string& message, const std::strin
 
 Ref<Toptip> ToptipManager::AddMessage(const std::string& message, const std::string& tipId) {
     return AddText(message, "Toptip", tipId);
+}
+
+void ToptipManager::AddRequestFailed() {
+    AddAlert(i18n::_("request_failed"));
 }
 
 Ref<Toptip> ToptipManager::AddText(const std::string& message, const std::string& pool, const std::string& tipId,

@@ -22,6 +22,8 @@ public:
     /// A toast replaces the waiting ones that have its `tipId`.
     static Ref<Toptip> AddAlert(const std::string& message, const std::string& tipId = {});
     static Ref<Toptip> AddMessage(const std::string& message, const std::string& tipId = {});
+    /// Tells the player that a request has failed: refused, unreadable or given up.
+    static void AddRequestFailed();
     static void AddMoneyMsg(const UserVo& userVo);
     static void AddMessageGoldCard(const UserVo* user, const Card* card);
     static void AddMessageHurtSpeedup(int time);
