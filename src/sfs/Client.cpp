@@ -88,7 +88,11 @@ void Client::Send(const Message& request) {
 
 void Client::Write(const Message& message) {
     const Bytes frame = EncodeFrame(message, _compressAbove);
-    if (frame.size() <= _maxMessageBytes) _socket->Send(frame);
+    if (frame.size() > _maxMessageBytes) {
+        throw Error(
+            fmt::format("the message takes {} bytes, and the server accepts {}", frame.size(), _maxMessageBytes));
+    }
+    _socket->Send(frame);
 }
 
 void Client::Poll() {

@@ -14,8 +14,8 @@ namespace Yoln::Sfs {
 /// One connection to a game server, in one room at a time. It never blocks and never calls back: once a frame its
 /// owner calls `Poll` and then takes events from `NextEvent` until there are none.
 ///
-/// Requests made while the client is not connected are dropped, as is one larger than the server accepts. One that the
-/// wire cannot carry (see `Encode`) throws `Error`, and nothing of it is sent.
+/// Requests made while the client is not connected are dropped. One that the wire cannot carry (see `Encode`) or that
+/// is larger than the server accepts throws `Error`, and nothing of it is sent.
 class Client {
 public:
     /// Any steady time; only differences are used.

@@ -1,5 +1,6 @@
 #include "core/events/EventMgr.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/RecyclingList.h"
 #include "home/page/UIHomeBattleView.h"
 #include "meta/chat/ChatHub.h"
 #include "net/login/LoginMgr.h"
@@ -159,6 +160,21 @@ TEST_F(Chat, AStrangerCannotForgeASenderOrBreakALine) {
     Tap("Chat/Window");
     AwaitShown("UIChatView/ChatItem");
     EXPECT_LT(Find("UIChatView/ChatItem")->Size().y, 400);
+}
+
+TEST_F(Chat, AFloodWhileTheWindowIsOpenShowsOnlyWhatTheHubKeeps) {
+    GoToTheTeamRoom();
+    Tap("Chat/Open");
+    Tap("Chat/Window");
+    AwaitShown("UIChatView/Send");
+    Wait(1);
+    for (std::size_t i = 0; i < ChatHub::kKeptPerChannel + 50; ++i) {
+        Dispatch(SfsEvents::WorldChat,
+                 Sfs::Object{{"0", "stranger"}, {"1", std::to_string(i)}, {"sender_nickName", "Flood"}});
+    }
+    Wait(0.1);
+    ASSERT_EQ(Received(), ChatHub::kKeptPerChannel);
+    EXPECT_EQ(Find("UIChatView")->FindInChildren<RecyclingList>()->Count(), ChatHub::kKeptPerChannel);
 }
 
 TEST_F(Chat, InAMatchTheStripStaysAboveTheStore) {

@@ -1,4 +1,5 @@
 #include "battle/BattleSimulator.h"
+#include "core/config/ModeConst.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "home/page/UIHomeBattleView.h"
@@ -216,6 +217,18 @@ TEST_F(Lobby, AnInvitationInTheBuildSettingsJoinsThatTeamAtStart) {
     EXPECT_EQ(LoginMgr::Instance().Team->UserId, leader);
     EXPECT_EQ(servers.Running().Lobby().Hall().AllTeams().Find(userId)->LeaderId(), leader);
     EXPECT_EQ(StatusOnServer(), Servers::MemberStatus::Present);
+}
+
+TEST_F(Lobby, AMistypedVoteCountLeavesTheVoteGoingOn) {
+    GoHome();
+    EnterTeamRoom();
+    FindMatch();
+    Tap("UIHomeBattleView/ConfirmHero");
+    AwaitShown("UIHomeBattleView/Modes/Mode", 60);
+    const int mode = ModeConst::modes[1].modeId;
+    BattleSimulator::Instance().Extra = Sfs::Array{Sfs::Object{{"id", mode}, {"votes", "many"}}};
+    Wait(1.2);
+    EXPECT_EQ(FindAll("UIHomeBattleView/Modes/Mode").size(), 1U);
 }
 
 TEST_F(Lobby, TheHeroChoiceAndTheVoteLeadIntoTheBattle) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/config/records/Item.h"
 #include "engine/ui/Image.h"
 #include "meta/shop/UIBuyPassContext.h"
@@ -117,6 +119,16 @@ TEST_F(ShopJourney, PicksAreTakenBoughtAndRefreshed) {
     AwaitShown("UICostPopView");
     clock.startsAtMilliseconds += 12 * 3'600'000;
     Await([] { return !IsShown("UICostPopView") && TextOf("UIMallView/Pick[0]/Price") == " 免 费"; });
+}
+
+TEST_F(ShopJourney, AHeroOfAnAbsurdLevelIsOfferedAsAnyOther) {
+    SignUp();
+    servers.ChangeAccount(userId, [](Account& account) {
+        for (auto& [id, hero] : account.heroes) hero.level = std::numeric_limits<int>::max();
+    });
+    OpenShop(20000, 0);
+    Tap("UIMallView/Pick[1]");
+    AwaitShown("UICostPopView/Confirm");
 }
 
 TEST_F(ShopJourney, CouponsBuyGoldThePassAndAVipCard) {

@@ -6,6 +6,7 @@
 #include "net/account/DataMgr.h"
 #include "net/api/APIMgr.h"
 #include "net/login/LoginMgr.h"
+#include "net/records/Wire.h"
 #include "ui/screens/ContextMgr.h"
 
 namespace Yoln::Testing {
@@ -228,6 +229,19 @@ TEST_F(AccountApi, PurchasesTakeThePriceAndGiveTheRewardAtOnce) {
     Settle();
     EXPECT_EQ(spent(), 500);
     EXPECT_EQ(Store().GetUserItem("c43").Count, 10);
+}
+
+TEST_F(AccountApi, HoldsCountsAndLevelsButNotIdsToTheLargestCount) {
+    LogIn();
+    Accept(R"({"skill":{"id":2147483647,"skill_id":"c43","fragment":2147483647,"level":2147483647},
+               "user_shop":{"card_shop":"1:c43:10:500:0","refresh_card_num":2147483647,"buy_one_bt":-2147483648}})");
+    Api().buyCard("1", {});
+    Settle();
+    const HomeSkillVO& card = *Store().GetUserCardFrame("c43");
+    EXPECT_EQ(std::tie(card.id, card.fragment, card.level),
+              std::tuple(std::numeric_limits<int>::max(), Wire::kLargestCount, Wire::kLargestCount));
+    EXPECT_EQ(std::tie(Store().mallData->refresh_card_num, Store().mallData->buy_one_bt),
+              std::tuple(Wire::kLargestCount, -Wire::kLargestCount));
 }
 
 }  // namespace

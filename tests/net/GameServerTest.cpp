@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <random>
+
 #include "core/events/EventMgr.h"
 #include "net/NetworkConfig.h"
 #include "net/login/LoginMgr.h"
@@ -133,11 +136,31 @@ TEST_F(GameServer, OnlyPrivateAndPublicMessagesArePushed) {
 
 TEST_F(GameServer, ARequestThatOtherReadersWouldMisreadIsNotSent) {
     EnterLobby();
-    const Sfs::Object misread{{std::string(Sfs::kMaxKeyBytes + 1, 'k'), 1}};
-    SfsMgr::Instance().SendRoomRequest("Cmd_Misread", misread, [](const Data&) { ADD_FAILURE() << "answered"; });
+    // Noise, so that compression does not bring it under the server's limit.
+    std::string noise(20000, ' ');
+    std::ranges::generate(noise, [rng = std::minstd_rand()]() mutable { return static_cast<char>('!' + rng() % 90); });
+    const struct {
+        const char* cmd;
+        Sfs::Object params;
+        const char* logged;
+    } refused[] = {
+        {"Cmd_Misread", {{std::string(Sfs::kMaxKeyBytes + 1, 'k'), 1}}, "a key is longer than 255 bytes"},
+        {"Cmd_TooLarge", {{"text", noise}}, "the server accepts 10000"},
+    };
+    std::vector<std::string> answered;
+    for (const auto& [cmd, params, logged] : refused) {
+        SfsMgr::Instance().SendRoomRequest(cmd, params, [&answered, cmd](const Data& data) {
+            EXPECT_FALSE(data.has_value());
+            answered.emplace_back(cmd);
+        });
+        EXPECT_TRUE(answered.empty()) << "answered inside the call";
+        EXPECT_TRUE(Logged(Engine::Log::Level::Error, fmt::format("\"{}\" was not sent: ", cmd)));
+        EXPECT_TRUE(Logged(Engine::Log::Level::Error, logged));
+    }
     SfsMgr::Instance().SendRoomRequest("Cmd_Next", {});
     EXPECT_EQ(AwaitRequest().Get<std::string>("c"), "Cmd_Next");
-    EXPECT_TRUE(Logged(Engine::Log::Level::Error, "\"Cmd_Misread\" was not sent: a key is longer than 255 bytes."));
+    EXPECT_TRUE(WaitUntil([&] { return !answered.empty(); }));
+    EXPECT_THAT(answered, testing::ElementsAre("Cmd_Misread", "Cmd_TooLarge"));
 }
 
 TEST_F(GameServer, AnAttemptThatTheClientAbandonsShowsNoDialog) {

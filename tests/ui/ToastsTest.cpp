@@ -75,6 +75,14 @@ TEST_F(ToastsTest, TheIncomeToastNamesOnlyWhatWasEarned) {
     EXPECT_THAT(Visible(), ElementsAre("新回合卡牌已刷新 获得金币+3 连胜+2  "));
 }
 
+TEST_F(ToastsTest, TheIncomeToastLeavesOutAMistypedPart) {
+    UserVo user;
+    user.AddMoneyMsg = Sfs::Object{{"base", "3"}, {"haveWerewolf", "1"}, {"wonAward", 2}};
+    ToptipManager::AddMoneyMsg(user);
+    Wait(1);
+    EXPECT_THAT(Visible(), ElementsAre("新回合卡牌已刷新  连胜+2  "));
+}
+
 TEST_F(ToastsTest, ANicknameCarriesNoTagsAndAPlayerWithoutAHeroGetsNoToast) {
     const Card* card = ConfigMgr::Instance().Get<Card>("c43");
     UserVo user;

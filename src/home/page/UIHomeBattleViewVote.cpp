@@ -7,6 +7,7 @@
 #include "home/page/Widgets.h"
 #include "net/account/DataMgr.h"
 #include "net/api/APIMgr.h"
+#include "net/records/Wire.h"
 #include "ui/util/GameObjectUtils.h"
 #include "ui/util/UIUtils.h"
 #include "ui/widgets/ButtonObject.h"
@@ -73,10 +74,11 @@ void UIHomeBattleView::FetchVoteStatus() {
         const auto* entry = value.If<Sfs::Object>();
         if (!entry) continue;
         drawn |= entry->Contains("win");
-        const auto mode = std::ranges::find(ModeConst::modes, entry->GetOr("id", -1), &ExtraMode::modeId);
+        const auto mode =
+            std::ranges::find(ModeConst::modes, Wire::TryRead<int>(*entry, "id").value_or(-1), &ExtraMode::modeId);
         if (mode == ModeConst::modes.end() || _listMode.size() == kModesOffered) continue;
         _listMode.push_back(&*mode);
-        voted.push_back(entry->GetOr("votes", 0));
+        voted.push_back(Wire::TryRead<int>(*entry, "votes").value_or(0));
     }
     if (!drawn) DataMgr::Instance().extraMode.reset();
 }

@@ -66,8 +66,9 @@ void UIChatView::Enter(const ContextPtr& context) {
         chatList = all;
         ShowNewest();
     });
-    Listen(ChatEvents::ChatMessage, *this, [this](const UIChatVOPtr& chat) {
-        chatList.push_back(chat);
+    // The hub has kept the message, and let its channel's oldest go.
+    Listen(ChatEvents::ChatMessage, *this, [this](const UIChatVOPtr&) {
+        chatList = ChatHub::Instance->GetChanneledChatList();
         ShowNewest();
     });
     // A window that was slow to load has missed the hub's list.

@@ -1,5 +1,9 @@
 #include "meta/shop/UIMallView.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Card.h"
 #include "core/config/records/Hero.h"
@@ -34,8 +38,13 @@ bool IsFree(const MallCardVO& slot) {
     return slot.pos == "1";
 }
 
+/// A price in gold as an item holds it: one beyond an `int` is beyond any purse, and is shown as the largest.
+int HeldPrice(std::int64_t price) {
+    return static_cast<int>(std::min<std::int64_t>(price, std::numeric_limits<int>::max()));
+}
+
 int RefreshPrice(const MallVO& state) {
-    return MallVO::kRefreshPrice * (state.refresh_card_num + 1);
+    return HeldPrice(MallVO::RefreshPrice(state.refresh_card_num + 1));
 }
 
 /// The slots whose goods are known, the free one first and the rest by size.
@@ -80,7 +89,7 @@ void AskPrice(int price, std::string goods, std::int64_t until, std::function<vo
 Shop TicketOffer(const char* id, int tickets, int boughtBefore) {
     Shop offer;
     offer.id = id;
-    offer.cost = tickets * (kFirstTicketPrice + kTicketPriceStep * boughtBefore);
+    offer.cost = HeldPrice(tickets * (kFirstTicketPrice + std::int64_t{kTicketPriceStep} * boughtBefore));
     offer.reward = fmt::format("{}:{}", Item::ChestTicket, tickets);
     return offer;
 }

@@ -34,6 +34,9 @@ struct MallVO {
     /// The n-th paid refresh of the slots costs n times this.
     static constexpr int kRefreshPrice = 2000;
 
+    /// The gold that the `refresh`-th paid refresh costs, from 1; wide enough for any count read.
+    static constexpr std::int64_t RefreshPrice(int refresh) { return std::int64_t{kRefreshPrice} * refresh; }
+
     std::string id;
     std::string user_id;
     std::int64_t refresh_at = 0;  ///< server seconds

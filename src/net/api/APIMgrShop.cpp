@@ -104,7 +104,7 @@ void APIMgr::refreshCard(Done onFinished) {
     const auto succeeded = [onFinished](const Json& data) {
         const MallVOPtr shop = ReadShop(data);
         StoreShop(shop);
-        if (shop) SpendGold(std::int64_t{MallVO::kRefreshPrice} * shop->refresh_card_num);
+        if (shop) SpendGold(MallVO::RefreshPrice(shop->refresh_card_num));
         Notify(onFinished);
     };
     PostGame("refreshCard", {}, succeeded, onFinished);

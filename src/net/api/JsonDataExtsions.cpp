@@ -6,6 +6,7 @@
 
 #include "core/util/Strings.h"
 #include "net/account/PackedTexts.h"
+#include "net/records/Wire.h"
 
 namespace Yoln::JsonDataExtsions {
 
@@ -24,6 +25,13 @@ public:
         } catch (const MalformedReply& cause) {
             throw MalformedReply(fmt::format("\"{}\": {}", key, cause.what()));
         }
+    }
+
+    /// A count or a level: held to the game server's bound, so that the screens can step, add and multiply it.
+    /// Ids, enumerations and times are read with `Read`, as they stand.
+    void ReadCount(std::string_view key, int& field) const {
+        Read(key, field);
+        field = Wire::HeldCount(field);
     }
 
 private:
@@ -85,7 +93,7 @@ void Map(const Json& json, UserInfoVO& record) {
     members.Read("money", record.money);
     members.Read("diamond", record.diamond);
     members.Read("box_info", record.box_info);
-    members.Read("points", record.points);
+    members.ReadCount("points", record.points);
     members.Read("tasks", record.tasks);
     members.Read("other_info", record.other_info);
     members.Read("created_at", record.created_at);
@@ -95,7 +103,7 @@ void Map(const Json& json, UserInfoVO& record) {
 
 void Map(const Json& json, HomeBoxInfoVO& record) {
     const Members members(json);
-    members.Read("num", record.num);
+    members.ReadCount("num", record.num);
     members.Read("last_time", record.last_time);
     members.Read("last_in", record.last_in);
     members.Read("cold", record.cold);
@@ -107,8 +115,8 @@ void Map(const Json& json, HomeHeroVO& record) {
     members.Read("id", record.id);
     members.Read("user_id", record.user_id);
     members.Read("hero_id", record.hero_id);
-    members.Read("fragment", record.fragment);
-    members.Read("level", record.level);
+    members.ReadCount("fragment", record.fragment);
+    members.ReadCount("level", record.level);
 }
 
 void Map(const Json& json, HomeSkillVO& record) {
@@ -116,30 +124,30 @@ void Map(const Json& json, HomeSkillVO& record) {
     members.Read("id", record.id);
     members.Read("user_id", record.user_id);
     members.Read("skill_id", record.skill_id);
-    members.Read("fragment", record.fragment);
-    members.Read("level", record.level);
+    members.ReadCount("fragment", record.fragment);
+    members.ReadCount("level", record.level);
 }
 
 void Map(const Json& json, HomeBattleVO& record) {
     const Members members(json);
     members.Read("user_id", record.user_id);
-    members.Read("crown", record.crown);
-    members.Read("won", record.won);
-    members.Read("lost", record.lost);
-    members.Read("winning_streak", record.winning_streak);
-    members.Read("last_winning_streak", record.last_winning_streak);
+    members.ReadCount("crown", record.crown);
+    members.ReadCount("won", record.won);
+    members.ReadCount("lost", record.lost);
+    members.ReadCount("winning_streak", record.winning_streak);
+    members.ReadCount("last_winning_streak", record.last_winning_streak);
     members.Read("status", record.status);
     members.Read("room_id", record.room_id);
     members.Read("team_code", record.team_code);
     members.Read("role", record.role);
     members.Read("scene", record.scene);
-    members.Read("room_size", record.room_size);
-    members.Read("lightning", record.lightning);
-    members.Read("use_box_voucher", record.use_box_voucher);
+    members.ReadCount("room_size", record.room_size);
+    members.ReadCount("lightning", record.lightning);
+    members.ReadCount("use_box_voucher", record.use_box_voucher);
     members.Read("ad_code", record.ad_code);
     members.Read("ad_name", record.ad_name);
-    members.Read("champion", record.champion);
-    members.Read("ranking", record.ranking);
+    members.ReadCount("champion", record.champion);
+    members.ReadCount("ranking", record.ranking);
 }
 
 void Map(const Json& json, HomeBattleRoomVO& record) {
@@ -177,9 +185,9 @@ void Map(const Json& json, MallVO& record) {
     members.Read("id", record.id);
     members.Read("user_id", record.user_id);
     members.Read("refresh_at", record.refresh_at);
-    members.Read("refresh_card_num", record.refresh_card_num);
-    members.Read("buy_one_bt", record.buy_one_bt);
-    members.Read("buy_three_bt", record.buy_three_bt);
+    members.ReadCount("refresh_card_num", record.refresh_card_num);
+    members.ReadCount("buy_one_bt", record.buy_one_bt);
+    members.ReadCount("buy_three_bt", record.buy_three_bt);
     members.Read("pass_expire_at", record.pass_expire_at);
     members.Read("pass_status", record.pass_status);
     record.card_list = PackedTexts::ParseCardShop(TextForm(Member(json, "card_shop")));
@@ -193,7 +201,7 @@ void Map(const Json& json, TaskWeeklyVO& record) {
     members.Read("task_pos", record.task_pos);
     members.Read("task_id", record.task_id);
     members.Read("task_detail", record.task_detail);
-    members.Read("progress", record.progress);
+    members.ReadCount("progress", record.progress);
     members.Read("status", record.status);
 }
 
@@ -207,6 +215,8 @@ void Map(const Json& json, std::vector<RankingVO>& ranking) {
         Map(row[2], record.avatar);
         Map(row[3], record.crown);
         Map(row[4], record.changes);
+        record.crown = Wire::HeldCount(record.crown);
+        record.changes = Wire::HeldCount(record.changes);
     }
 }
 

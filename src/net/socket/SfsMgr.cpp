@@ -1,5 +1,7 @@
 #include "net/socket/SfsMgr.h"
 
+#include <utility>
+
 #include "core/events/EventMgr.h"
 #include "core/localize/i18n.h"
 #include "core/scenes/SceneMgr.h"
@@ -77,17 +79,19 @@ void SfsMgr::CreateClient(const ServerConf& conf) {
 
 void SfsMgr::Login(const LoginMgr& loginMgr, const std::string& zoneName, const std::string& userPassword) {
     if (!IsConnected()) return Dispatch(EventConst::LoginFailed, {.errorMessage = "Not connected."});
-    _sfs->Login(loginMgr.UserId(), userPassword, zoneName);
+    // One that is not sent ends as an unanswered one does.
+    Sent("login", [&] { _sfs->Login(loginMgr.UserId(), userPassword, zoneName); });
 }
 
 void SfsMgr::JoinRoom(const std::string& roomName, const std::string& roomPasswd, JoinCallback finished) {
     _joinRoomFinished = std::move(finished);
     if (!IsConnected()) return Notify(_joinRoomFinished, false, "Not connected.");
-    _sfs->JoinRoom(roomName, roomPasswd);
+    if (!Sent("join", [&] { _sfs->JoinRoom(roomName, roomPasswd); })) Notify(_joinRoomFinished, false, "Not sent.");
 }
 
 void SfsMgr::Disconnect() {
     _responseDic.clear();
+    _refusedRequests.clear();
     if (_sfs) _sfs->Disconnect();
     Host::SetRunInBackground(false);
 }
@@ -104,9 +108,11 @@ void SfsMgr::Request(const std::string& cmd, Sfs::Object obj, int roomId, ReplyC
     // A request without a callback takes a key too, or its reply could be mistaken for that of the next one.
     std::int64_t stamp = TimeHelper::Timestamp();
     while (_responseDic.contains(ResponseKey(cmd, stamp))) ++stamp;
-    // The reply to a request that was not sent never comes.
     if (Sent(cmd, [&] { _sfs->SendExtension(cmd, obj.Put("ts", stamp), roomId); })) {
         _responseDic.emplace(ResponseKey(cmd, stamp), std::move(finished));
+    } else if (finished) {
+        // Its reply would never come: the one who asked hears of a failure, as from a reply without data.
+        _refusedRequests.push_back(std::move(finished));
     }
 }
 
@@ -140,6 +146,10 @@ void SfsMgr::ShowConnectionLost() {
 }
 
 void SfsMgr::Update() {
+    // Answered in the update, as replies are, and so never inside the call that asked.
+    for (const ReplyCallback& refused : std::exchange(_refusedRequests, {})) {
+        Guarded("SfsMgr", [&] { Notify(refused, std::nullopt); });
+    }
     // A callback may replace the client: this keeps the old one alive, and the rest of its events unhandled.
     const std::shared_ptr<Sfs::Client> pumped = _sfs;
     if (!pumped) return;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/MonoSingleton.h"
 #include "sfs/Events.h"
@@ -47,7 +48,8 @@ public:
     /// Sends what is queued and closes. Callbacks that still wait for a reply are never called.
     void Disconnect();
 
-    /// A request to the zone, stamped with "ts". Without a client nothing is sent or called back.
+    /// A request to the zone, stamped with "ts". Without a client nothing is sent or called back. One that the client
+    /// refuses to send is logged, and its callback hears in the next update, without data.
     void SendExtensionRequest(const std::string& cmd, Sfs::Object obj, ReplyCallback finished = {});
     /// The same to the last joined room; nothing without one.
     void SendRoomRequest(const std::string& cmd, Sfs::Object obj, ReplyCallback finished = {});
@@ -81,6 +83,7 @@ private:
 
     std::shared_ptr<Sfs::Client> _sfs;
     std::map<std::string, ReplyCallback> _responseDic;  // by command and stamp
+    std::vector<ReplyCallback> _refusedRequests;        // answered as failed in the next update
     JoinCallback _joinRoomFinished;
 };
 

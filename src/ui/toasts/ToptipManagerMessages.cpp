@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/records/UserVo.h"
+#include "net/records/Wire.h"
 #include "ui/toasts/ToptipManager.h"
 #include "ui/util/UIUtils.h"
 
@@ -25,7 +26,7 @@ void ShowHeroIcon(Ref<Image> icon, const Hero& hero) {
 void ToptipManager::AddMoneyMsg(const UserVo& userVo) {
     if (!userVo.AddMoneyMsg) return;
     const Sfs::Object& income = *userVo.AddMoneyMsg;
-    const int werewolf = income.GetOr("haveWerewolf", -1);
+    const int werewolf = Wire::TryRead<int>(income, "haveWerewolf").value_or(-1);
     if (werewolf == 1) Log::Error("我不是狼人，我击杀了狼人");
     if (werewolf == 0) Log::Error("我是狼人，我赢了");
 
@@ -39,7 +40,8 @@ void ToptipManager::AddMoneyMsg(const UserVo& userVo) {
     text += userVo.LockRefresh ? "<color=#C31CDBFF>锁定</color>" : "刷新";
     for (const auto& [key, format] : kParts) {
         text += ' ';
-        if (const int amount = income.GetOr(key, 0); amount > 0) text += fmt::format(fmt::runtime(format), amount);
+        if (const int amount = Wire::TryRead<int>(income, key).value_or(0); amount > 0)
+            text += fmt::format(fmt::runtime(format), amount);
     }
     if (AddMessage(text)) SoundManager::Instance().PlaySound("获得金钱的声");
 }
