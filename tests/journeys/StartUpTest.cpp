@@ -263,6 +263,7 @@ protected:
         TapThroughToHome();
         EXPECT_EQ(Scenes::CurrentName(), "HomeScene");
         EXPECT_TRUE(IsShown("UIHomeBattleView/Battle"));
+        EXPECT_FALSE(IsShown("UIConfirmView"));
     }
 };
 
