@@ -18,12 +18,19 @@ public:
     ArchiveUses& operator=(const ArchiveUses&) = delete;
     ~ArchiveUses() { Release(); }
 
-    /// Loads the asset named after the last part of the archive's path. Calls back only if there is one.
+    /// Loads the asset named after the last part of the archive's path. Calls back only if there is one; `missing`, if
+    /// given, runs instead when the load fails before the uses are released.
     template <class T>
-    void Load(const std::string& archive, std::function<void(const std::shared_ptr<T>&)> arrived) {
-        auto count = [held = std::weak_ptr(_held), archive, arrived = std::move(arrived)](std::shared_ptr<T> asset) {
+    void Load(const std::string& archive, std::function<void(const std::shared_ptr<T>&)> arrived,
+              std::function<void()> missing = {}) {
+        auto count = [held = std::weak_ptr(_held), archive, arrived = std::move(arrived),
+                      missing = std::move(missing)](std::shared_ptr<T> asset) {
             const auto uses = held.lock();
-            if (!uses || !asset) return ResourceMgr::Instance().Unload(archive);
+            if (!uses || !asset) {
+                ResourceMgr::Instance().Unload(archive);
+                if (uses && missing) missing();
+                return;
+            }
             uses->push_back(archive);
             arrived(asset);
         };

@@ -1,6 +1,7 @@
 #include "battle_ui/GuideOverlay.h"
 
 #include "core/resources/ResourceMgr.h"
+#include "core/scenes/SceneMgr.h"
 #include "engine/scene/Template.h"
 #include "ui/widgets/ButtonObject.h"
 
@@ -8,10 +9,13 @@ namespace Yoln {
 
 void GuideOverlay::Place(Component& owner, const std::string& name, Ref<Node> parent,
                          std::function<void(Node&)> placed) {
-    const auto arrived = [parent, placed = std::move(placed)](const TemplatePtr& source) {
-        if (source && parent) placed(Instantiate(*source, parent));
+    std::string archive = "Prefabs/Guide/Components/" + name;
+    // The overlay's tap is the tutorial's only way on, so without it the tutorial could never end.
+    const auto arrived = [archive, parent, placed = std::move(placed)](const TemplatePtr& source) {
+        if (!source) return static_cast<void>(SceneMgr::Instance().MissingInMatch(archive));
+        if (parent) placed(Instantiate(*source, parent));
     };
-    ResourceMgr::Instance().Load<Template>("Prefabs/Guide/Components/" + name, name, owner.Bind(arrived));
+    ResourceMgr::Instance().Load<Template>(archive, name, owner.Bind(arrived));
 }
 
 void GuideOverlay::DismissOnTap(Node& overlay, std::function<void()> next) {

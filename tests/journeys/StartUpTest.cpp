@@ -249,7 +249,34 @@ TEST_F(StartUp, ADamagedHomeSceneIsNamedAtTheLogin) {
 }
 
 /// An archive that the match cannot do without, damaged.
-class DamagedMatchArchive : public StartUp, public ::testing::WithParamInterface<const char*> {};
+class MatchArchive : public StartUp {
+protected:
+    /// Wherever in the match the archive was wanted.
+    void ExpectNamedAndLeadingHome(std::string_view archive) {
+        AwaitShown("UIConfirmView", 60);
+        EXPECT_FALSE(SfsMgr::Instance().IsConnected());
+        // A player may leave the dialog waiting while the match would have gone on to its fights.
+        Wait(60);
+        if (archive == "Prefabs/UI/MainUI") Shot("match_content_missing");
+        EXPECT_THAT(TextOf("UIConfirmView/Panel/Question/Title"), HasSubstr(archive));
+        Tap("UIConfirmView/Panel/Buttons/Confirm");
+        TapThroughToHome();
+        EXPECT_EQ(Scenes::CurrentName(), "HomeScene");
+        EXPECT_TRUE(IsShown("UIHomeBattleView/Battle"));
+        EXPECT_FALSE(IsShown("UIConfirmView"));
+    }
+};
+
+// The actors of the players are made as soon as the match is found.
+TEST_F(MatchArchive, ADamagedHeroModelIsNamedOnceTheMatchIsFound) {
+    assets.Corrupt("Prefabs/Character/body_zhaoyun");
+    GoHome();
+    EnterTeamRoom();
+    FindMatch();
+    ExpectNamedAndLeadingHome("Prefabs/Character/body_zhaoyun");
+}
+
+class DamagedMatchArchive : public MatchArchive, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(DamagedMatchArchive, IsNamedAndLeadsHome) {
     assets.Corrupt(GetParam());
@@ -261,19 +288,11 @@ TEST_P(DamagedMatchArchive, IsNamedAndLeadsHome) {
     AwaitShown("UIHomeBattleView/Modes/Mode", 60);
     Tap("UIHomeBattleView/Modes/Mode");
     Tap("UIHomeBattleView/Modes/Vote");
-    AwaitShown("UIConfirmView", 60);
-    EXPECT_FALSE(SfsMgr::Instance().IsConnected());
-    // A player may leave the dialog waiting while the match would have gone on to its fights.
-    Wait(60);
-    if (GetParam() == std::string_view("Prefabs/UI/MainUI")) Shot("match_content_missing");
-    EXPECT_THAT(TextOf("UIConfirmView/Panel/Question/Title"), HasSubstr(GetParam()));
-    Tap("UIConfirmView/Panel/Buttons/Confirm");
-    TapThroughToHome();
-    EXPECT_EQ(Scenes::CurrentName(), "HomeScene");
-    EXPECT_TRUE(IsShown("UIHomeBattleView/Battle"));
+    ExpectNamedAndLeadingHome(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Archives, DamagedMatchArchive, ::testing::Values("Scenes/BattleScene", "Prefabs/UI/MainUI"),
+INSTANTIATE_TEST_SUITE_P(Archives, DamagedMatchArchive,
+                         ::testing::Values("Scenes/BattleScene", "Prefabs/UI/MainUI", "Prefabs/UI/Views/UIStoreView"),
                          [](const auto& test) {
                              std::string name = test.param;
                              std::erase(name, '/');

@@ -391,6 +391,16 @@ TEST_F(TutorialJourney, ADamagedBattleSceneIsNamedAndLeadsHome) {
     Await([] { return BattleSimulator::Instance().RoomName().empty() && Scenes::CurrentName() == "HomeScene"; });
 }
 
+TEST_F(TutorialJourney, ADamagedOverlayIsNamedAndLeadsHome) {
+    assets.Corrupt("Prefabs/Guide/Components/GuideMoney");
+    LogIn(Player::Newcomer);
+    TapTip("guide_tip_7");
+    AwaitShown("UIConfirmView/Confirm");
+    EXPECT_THAT(TextOf("UIConfirmView/Panel/Question/Title"), ::testing::HasSubstr("GuideMoney"));
+    Tap("UIConfirmView/Confirm");
+    Await([] { return BattleSimulator::Instance().RoomName().empty() && Scenes::CurrentName() == "HomeScene"; });
+}
+
 TEST_F(TutorialJourney, AConnectionLostBeforeTheRoomIsMadeStartsOver) {
     SignUp(Player::Newcomer);
     AwaitShown(kLoginButton);

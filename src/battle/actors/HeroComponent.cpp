@@ -6,6 +6,7 @@
 #include "battle/actors/ClipEventComponents.h"
 #include "core/config/records/Hero.h"
 #include "core/events/EventMgr.h"
+#include "core/scenes/SceneMgr.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/Strings.h"
 #include "engine/audio/AudioSource.h"
@@ -53,16 +54,21 @@ void HeroComponent::LoadEffect(const std::string& name, TemplatePtr& slot) {
                                   [&slot](const TemplatePtr& effect) { slot = effect; });
 }
 
-void HeroComponent::LoadModel(const std::string& name, std::function<void(const Template&)> arrived) {
+void HeroComponent::LoadModel(const std::string& name, std::function<void(const Template&)> arrived, bool required) {
     if (name.empty()) return;
-    _cachedBundles.Load<Template>("Prefabs/Character/" + name,
-                                  [arrived = std::move(arrived)](const TemplatePtr& model) { arrived(*model); });
+    const std::string archive = "Prefabs/Character/" + name;
+    std::function<void()> missing;
+    if (required) missing = [archive] { SceneMgr::Instance().MissingInMatch(archive); };
+    _cachedBundles.Load<Template>(
+        archive, [arrived = std::move(arrived)](const TemplatePtr& model) { arrived(*model); }, std::move(missing));
 }
 
 void HeroComponent::AssembleModel() {
     const Hero& row = *Vo->Conf();
     const bool god = Vo->HeroLevel >= kGodLevel;
-    LoadModel(row.BodyConf(god), [this, god](const Template& model) { AddBody(model, god); });
+    // The fights wait on the body, so a hero without one would hold the match for ever.
+    LoadModel(
+        row.BodyConf(god), [this, god](const Template& model) { AddBody(model, god); }, true);
     LoadModel(row.HeadConf(god), [this](const Template& model) { animator->SetHead(Place(model, _normalModels)); });
     for (const std::string& weapon : row.WeaponSameLevelAsBody(god)) {
         LoadModel(weapon, [this](const Template& model) { animator->SetWeapon(Place(model, _normalModels)); });

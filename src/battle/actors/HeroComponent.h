@@ -110,7 +110,8 @@ private:
 
     // HeroComponent.cpp: assembly and sound.
     void LoadEffect(const std::string& name, TemplatePtr& slot);
-    void LoadModel(const std::string& name, std::function<void(const Template&)> arrived);
+    /// Loads a model from "Prefabs/Character/"; one that is `required` and fails leaves the match for home.
+    void LoadModel(const std::string& name, std::function<void(const Template&)> arrived, bool required = false);
     void AssembleModel();
     Node& Place(const Template& model, std::vector<Ref<Node>>& form);
     void ShowForm();

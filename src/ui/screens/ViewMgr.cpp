@@ -1,6 +1,7 @@
 #include "ui/screens/ViewMgr.h"
 
 #include "core/resources/ResourceMgr.h"
+#include "core/scenes/SceneMgr.h"
 #include "engine/scene/Template.h"
 
 namespace Yoln {
@@ -20,6 +21,8 @@ void ViewMgr::GetView(UiType uiType, Node& parent, std::function<void(Node&)> lo
         if (mark == _resStatus.end() || mark->second != load) return;
         if (!source || !root) {
             _resStatus.erase(mark);
+            // A match goes on only through its screens; at home the screen stays shut and the page stays usable.
+            if (!source) SceneMgr::Instance().MissingInMatch(Path(uiType));
             return;
         }
         Node& view = Instantiate(*source, root);

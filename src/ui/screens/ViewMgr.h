@@ -12,7 +12,8 @@ namespace Yoln {
 class ViewMgr final : public MonoSingleton<ViewMgr> {
 public:
     /// Hands over the screen's object as the last child of `parent`: at once if cached, else when its template has
-    /// loaded. A request for a type that is already loading gets no answer, nor does one whose load fails.
+    /// loaded. A request for a type that is already loading gets no answer, nor does one whose load fails; during a
+    /// match such a failure leaves the match for home through the dialog of missing content.
     void GetView(UiType uiType, Node& parent, std::function<void(Node&)> loadFinished);
     /// The cached object, moved under `parent`; absent when there is none.
     Ref<Node> GetView(UiType uiType, Node& parent);
