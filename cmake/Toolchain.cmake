@@ -10,9 +10,11 @@ add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT FMT_SHARED)
 
 option(YOLN_CHECKED "Build with sanitizers, library assertions and warnings as errors" OFF)
 if(YOLN_CHECKED)
-    add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    # Undefined behaviour leaves out a float cast to an integer that cannot hold it; numbers from outside make those.
+    set(YOLN_SANITIZERS address,undefined,float-cast-overflow)
+    add_compile_options(-Werror -fsanitize=${YOLN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=${YOLN_SANITIZERS})
 endif()
 
 find_program(CCACHE ccache)
