@@ -164,6 +164,13 @@ class PlayTest(unittest.TestCase):
         self.assert_stopped(first)
         self.assertEqual(self.play("--stop"), (0, "The local servers are not running.\n"))
 
+    def test_stop_finds_the_servers_without_their_pid_file(self):
+        code, output = self.play("--version")
+        self.assertTrue(played(output), output)
+        pid = self.servers()
+        self.pid_file.unlink()
+        self.assert_stopped(pid)
+
     def test_a_foreign_program_on_a_port_is_named_and_left_alone(self):
         lobby = PORTS["lobby"]
         listen = f"import socket, sys; s = socket.create_server(('127.0.0.1', {lobby})); sys.stdin.read()"
@@ -180,7 +187,7 @@ class PlayTest(unittest.TestCase):
         self.assertFalse(played(output), output)
         self.assertEqual(processes_of(BIN / "yoln-servers"), [])
 
-        self.assertEqual(self.play("--stop"), (1, f"No servers that scripts/play started are running, but {named}.\n"))
+        self.assertEqual(self.play("--stop"), (1, f"No local servers of build/play are running, but {named}.\n"))
         self.assertEqual(listeners(), {lobby: holder.pid})
 
 def in_own_network():
