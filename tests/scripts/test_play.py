@@ -1,5 +1,5 @@
 """scripts/play as a player meets it: the local servers that it starts outlive the client, serve the next launch and
-end on --stop, and a launch that finds something else on their ports does not play.
+end on --stop, and a launch that finds something else on their ports, or servers with other options, does not play.
 
 usage: test_play.py BIN    BIN holds the client and the servers of the build under test.
 
@@ -171,6 +171,29 @@ class PlayTest(unittest.TestCase):
         self.pid_file.unlink()
         self.assert_stopped(pid)
 
+    def test_a_launch_that_asks_for_other_server_options_does_not_play(self):
+        code, output = self.play("--seed", "5", "--veteran", "--version")
+        self.assertTrue(played(output), output)
+        for options, plays in [
+            ((), True),
+            (("--veteran", "--seed=5"), True),
+            (("--veteran",), False),
+            (("--seed", "6", "--veteran"), False),
+            (("--assets", str(BIN.parent / "share/yoln")), False),
+        ]:
+            with self.subTest(options):
+                code, output = self.play(*options, "--version")
+                self.assertEqual(code == 0, plays, output)
+                self.assertEqual(played(output), plays, output)
+                if not plays:
+                    self.assertIn("running with --seed 5 --veteran, not", output)
+                    self.assertIn("stop them first with scripts/play --stop", output)
+        # The same holds once nothing but the kernel knows how they were started.
+        self.pid_file.unlink()
+        code, output = self.play("--veteran", "--version")
+        self.assertEqual(code, 1, output)
+        self.assertIn("running with --seed 5 --veteran, not --veteran", output)
+
     def test_a_foreign_program_on_a_port_is_named_and_left_alone(self):
         lobby = PORTS["lobby"]
         listen = f"import socket, sys; s = socket.create_server(('127.0.0.1', {lobby})); sys.stdin.read()"
@@ -189,6 +212,31 @@ class PlayTest(unittest.TestCase):
 
         self.assertEqual(self.play("--stop"), (1, f"No local servers of build/play are running, but {named}.\n"))
         self.assertEqual(listeners(), {lobby: holder.pid})
+
+    def test_servers_of_another_build_are_played_against_but_not_stopped(self):
+        other = self.tree / "other"
+        (other / "bin").mkdir(parents=True)
+        (other / "share").symlink_to(BIN.parent / "share")
+        program = shutil.copy2(BIN / "yoln-servers", other / "bin")
+        ports = zip(("--http-port", "--lobby-port", "--battle-port"), map(str, PORTS.values()))
+        servers = subprocess.Popen([program, *sum(ports, ())], stdout=subprocess.DEVNULL, env=self.environment)
+        self.addCleanup(servers.wait)
+        self.addCleanup(servers.terminate)
+        wait_for(servers_answer, "answer from the servers of another build")
+
+        code, output = self.play("--version")
+        self.assertTrue(played(output), output)
+        self.assertIn("Using servers that were started by other means", output)
+        code, output = self.play("--veteran", "--version")
+        self.assertEqual(code, 1, output)
+        self.assertFalse(played(output), output)
+        self.assertIn("--veteran cannot apply to them", output)
+
+        code, output = self.play("--stop")
+        self.assertEqual(code, 1, output)
+        self.assertIn(f"port {PORTS['accounts']} (accounts) is held by yoln-servers (pid {servers.pid})", output)
+        self.assertIsNone(servers.poll())
+
 
 def in_own_network():
     """Runs the tests again in a network namespace of their own, with a virtual display: returns their exit code."""
