@@ -226,7 +226,7 @@ class PlayTest(unittest.TestCase):
 
         code, output = self.play("--version")
         self.assertTrue(played(output), output)
-        self.assertIn("Using servers that were started by other means", output)
+        self.assertIn("Using servers of another build", output)
         code, output = self.play("--veteran", "--version")
         self.assertEqual(code, 1, output)
         self.assertFalse(played(output), output)
