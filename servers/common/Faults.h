@@ -15,12 +15,15 @@ enum class Fault {
     Fail,
     /// The request is carried out, and gets a well-formed reply whose members have the wrong types.
     Mistype,
+    /// The request changes nothing and is never answered. Only a game server's commands take it.
+    Drop,
 };
-// A game server's command takes the last two as a refusal.
+// A game server's command takes failing and mistyping as a refusal.
 
-/// "Refused", "Garbled", "Failed" or "Mistyped": what befell the request, as the name of a test case says it.
+/// "Refused", "Garbled", "Failed", "Mistyped" or "Dropped": what befell the request, as the name of a test case says
+/// it.
 constexpr const char* NameOf(Fault fault) {
-    constexpr const char* kNames[] = {"Refused", "Garbled", "Failed", "Mistyped"};
+    constexpr const char* kNames[] = {"Refused", "Garbled", "Failed", "Mistyped", "Dropped"};
     return kNames[static_cast<int>(fault)];
 }
 

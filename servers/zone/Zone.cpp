@@ -157,7 +157,7 @@ void Zone::Login(Session& session, const Object& params) {
     const auto& userId = params.Get<std::string>("un");
     const auto refuse = [&](Refusal code) { session.Send(RefusalOf(MessageId::Login, code, userId)); };
 
-    if (IsSpoiled(session, Faults::kZoneLogin)) return refuse(Refusal::BadPassword);
+    if (Spoil(session, Faults::kZoneLogin)) return refuse(Refusal::BadPassword);
     if (zone != kName) return refuse(Refusal::UnknownZone);
     // Only an account's id logs in, so nobody can take a name that clients trust as the server's.
     const bool knowsPassword = params.Get<std::string>("pw") == Sfs::PasswordDigest(session.token, _world.zonePassword);
@@ -175,7 +175,7 @@ void Zone::JoinRoom(Session& session, const Object& params) {
     const auto& name = params.Get<std::string>("n");
     const auto refuse = [&](Refusal code) { session.Send(RefusalOf(MessageId::JoinRoom, code, name)); };
 
-    if (IsSpoiled(session, Faults::kJoinRoom) || !_rooms.contains(name)) return refuse(Refusal::NoSuchRoom);
+    if (Spoil(session, Faults::kJoinRoom) || !_rooms.contains(name)) return refuse(Refusal::NoSuchRoom);
     if (params.GetOr("p", "") != _world.roomPassword) return refuse(Refusal::WrongRoomPassword);
     Room& room = *_rooms.at(name);
     const bool hasSpace = session.room == &room || room._wire.userCount < room._wire.capacity;
@@ -198,10 +198,11 @@ void Zone::Extension(Session& session, const Object& params) {
     const auto replyPlace = std::ssize(session.outbox);
 
     const Command* command = FindCommand(session, name, params.Get<int>("r"));
-    const bool spoiled = command && IsSpoiled(session, name);
+    const auto fault = command ? Spoil(session, name) : std::nullopt;
+    if (fault == Fault::Drop) return;
     Object data;
     try {
-        Require(command && !spoiled, "not available");
+        Require(command && !fault, "not available");
         data = (*command)(session.user->name, arguments);
     } catch (const Refused& refusal) {
         data = RefusedData(name, arguments, refusal.what());
@@ -219,9 +220,9 @@ const Command* Zone::FindCommand(const Session& session, const std::string& name
     return commands.contains(name) ? &commands.at(name) : nullptr;
 }
 
-bool Zone::IsSpoiled(Session& session, const std::string& request) {
+std::optional<Fault> Zone::Spoil(Session& session, const std::string& request) {
     const auto fault = _world.faults.Take(request);
-    if (fault != Fault::Garble) return fault.has_value();
+    if (fault != Fault::Garble) return fault;
     // A sound frame around a value of a type that does not exist.
     session.outbox.push_back({0x80, 0x00, 0x01, 0xff});
     throw Sfs::Error("garbled on purpose");

@@ -65,8 +65,9 @@ private:
     void Chat(Session& session, const Sfs::Object& params);
     void Extension(Session& session, const Sfs::Object& params);
     const Command* FindCommand(const Session& session, const std::string& name, int roomId) const;
-    /// Whether a test has asked for this request to be refused. Throws when it has asked for garbage.
-    bool IsSpoiled(Session& session, const std::string& request);
+    /// The fault that a test has planned for this request, which the caller carries out. Throws when it is garbage,
+    /// which has been sent. A fault other than dropping is a refusal, and only a command can be dropped.
+    std::optional<Fault> Spoil(Session& session, const std::string& request);
 
     std::string _id;
     Sfs::Listener _listener;

@@ -21,10 +21,14 @@ void PendingReplies::End() {
     Unlisten(EventConst::UpdateStatus, *this);
 }
 
-void PendingReplies::GiveUp() {
+void PendingReplies::Forget() {
     ++_round;
     _waiting = 1;
     End();
+}
+
+void PendingReplies::GiveUp() {
+    Forget();
     ToptipManager::AddRequestFailed();
     if (const std::function<void()> gaveUp = _gaveUp) gaveUp();
 }

@@ -28,6 +28,9 @@ public:
 
     bool IsWaiting() const { return _waiting > 0; }
     void SetOnGiveUp(std::function<void()> gaveUp) { _gaveUp = std::move(gaveUp); }
+    /// Gives up the wait without a word, for a request that is about to be sent again: only the new one's reply is
+    /// taken.
+    void Forget();
 
 private:
     void Begin();

@@ -70,8 +70,9 @@ public:
     void PurchaseAnswered() { _purchaseAnswered = true; }
     /// A command of the script: "Cmd_GuideCmd".
     using ScriptCommand = void (APIMgr::*)(std::function<void()>);
-    /// Sends the command unless its last one still awaits the reply: a tip that asks the server stays up until then,
-    /// and a second tap on it must not ask twice. `replied` runs with the reply.
+    /// Sends the command, unless its last one has only just been sent and awaits the reply: a tip that asks the
+    /// server stays up until then, and a double tap on it must not ask twice. A tap after a while sends it again, and
+    /// then only the reply to the last one counts. `replied` runs with the reply.
     void AskScript(ScriptCommand command, Action replied);
     /// Asks the server for the next fight.
     void FinishedBuyACard(Action finished = {});
@@ -104,6 +105,8 @@ private:
     bool _boughtAPurpleCard = false;
     bool _boughtAGoldCard = false;
     bool _purchaseAnswered = true;
+    /// When the command that is waited for was sent, in game seconds.
+    double _scriptAskedAt = 0;
     bool _showedStatusBarInBattle = false;
     SoundManager::SoundClipPtr _cachedSound;
 };

@@ -23,6 +23,9 @@ constexpr int kCountDownSoundAt = 3;
 constexpr int kOnePurpleCardTurn = 20;
 /// Counts as the gold card whatever its quality.
 constexpr std::string_view kGoldCard = "c43";
+/// How long a command of the script is waited for before a tap sends it again. A double tap comes well within it, and
+/// its second tap must not move the script on twice.
+constexpr double kAskAgainSeconds = 2;
 
 bool BothActorsAreReady() {
     const HeroActors& heroes = BattleSimulator::Instance().Heroes();
@@ -84,7 +87,11 @@ void GuideMgr::BuyACard(const CardBase& card) {
 
 void GuideMgr::AskScript(ScriptCommand command, Action replied) {
     PendingReplies& replies = Owner().GetOrAdd<PendingReplies>();
-    if (replies.IsWaiting()) return;
+    if (replies.IsWaiting()) {
+        if (Time::Now() - _scriptAskedAt < kAskAgainSeconds) return;
+        replies.Forget();
+    }
+    _scriptAskedAt = Time::Now();
     (APIMgr::Instance().*command)(replies.Await(std::move(replied)));
 }
 

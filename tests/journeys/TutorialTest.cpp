@@ -71,15 +71,20 @@ protected:
         Wait(1);
     }
 
-    /// With `change` made to the newcomer's account first.
-    void ReachFirstPurchase(const std::function<void(Servers::Account&)>& change = {}) {
+    /// To the tip that asks the script for the purple card, with `change` made to the newcomer's account first.
+    void ReachTheStoreTip(const std::function<void(Servers::Account&)>& change = {}) {
         SignUp(Player::Newcomer);
         if (change) servers.ChangeAccount(userId, change);
         LogIn();
         TapTip("guide_tip_7");
         TapFrame("GuideMoney");
         TapFrame("GuideStoreView");
-        TapTip("guide_tip_15");
+        AwaitTip("guide_tip_15");
+    }
+
+    void ReachFirstPurchase(const std::function<void(Servers::Account&)>& change = {}) {
+        ReachTheStoreTip(change);
+        Tap(kTip);
         AwaitPointer(Card(3));
     }
 
@@ -285,12 +290,7 @@ TEST_F(TutorialJourney, DoubleTapsOnThePurpleCardsKeepToTheScript) {
 }
 
 TEST_F(TutorialJourney, ASecondTapOnThePurpleCardsTipAsksAndPaysOnce) {
-    SignUp(Player::Newcomer);
-    LogIn();
-    TapTip("guide_tip_7");
-    TapFrame("GuideMoney");
-    TapFrame("GuideStoreView");
-    AwaitTip("guide_tip_15");
+    ReachTheStoreTip();
     const int money = Me().Money;
     const int refreshes = servers.RequestCount("Cmd_RefreshCardPool");
     TapTwiceBeforeAReply(kTip);
@@ -298,6 +298,19 @@ TEST_F(TutorialJourney, ASecondTapOnThePurpleCardsTipAsksAndPaysOnce) {
     Wait(1);
     EXPECT_EQ(servers.RequestCount("Cmd_GuideCmd"), 1);
     EXPECT_EQ(servers.RequestCount("Cmd_RefreshCardPool"), refreshes + 1);
+    EXPECT_EQ(Me().Money, money - GameConf::Current().CARD_REFRESH_MONEY);
+}
+
+TEST_F(TutorialJourney, ATipWhoseCommandWentUnansweredAsksAgainAtTheNextTap) {
+    ReachTheStoreTip();
+    const int money = Me().Money;
+    servers.SpoilNext("Cmd_GuideCmd", Servers::Fault::Drop);
+    Tap(kTip);
+    Wait(3);
+    EXPECT_TRUE(ShowsTip("guide_tip_15")) << "the tip waits for the script";
+    Tap(kTip);
+    AwaitPointer(Card(3));
+    EXPECT_EQ(servers.RequestCount("Cmd_GuideCmd"), 2);
     EXPECT_EQ(Me().Money, money - GameConf::Current().CARD_REFRESH_MONEY);
 }
 
