@@ -6,7 +6,16 @@
 
 namespace Yoln {
 
+namespace {
+
+constexpr std::string_view kPatience = "Patience";
+
+}  // namespace
+
 void PendingReplies::Begin() {
+    CancelCalls(kPatience);
+    CallLater(
+        kPatienceSeconds, [this] { GiveUp(); }, kPatience);
     if (_waiting++ > 0) return;
     _phase = BattleSimulator::Instance().Status();
     Listen(EventConst::ConnectLost, *this, [this] { GiveUp(); });
@@ -17,6 +26,7 @@ void PendingReplies::Begin() {
 
 void PendingReplies::End() {
     if (--_waiting > 0) return;
+    CancelCalls(kPatience);
     Unlisten(EventConst::ConnectLost, *this);
     Unlisten(EventConst::UpdateStatus, *this);
 }

@@ -4,13 +4,15 @@
 
 #include "core/Prelude.h"
 #include "core/R.h"
+#include "net/socket/SocketMgr.h"
 
 namespace Yoln {
 
 /// The replies that a screen of the match waits for, so that no lost one keeps it locked. Each request's callback goes
-/// through `Await`, and the screen is waiting until it runs. Once the connection is lost, or the match moves on to
-/// another phase, the wait is given up: the player sees the failure toast (`ToptipManager::AddRequestFailed`), the
-/// callback of `SetOnGiveUp` makes the screen usable again, and the replies that still come are dropped.
+/// through `Await`, and the screen is waiting until it runs. Once the connection is lost, the match moves on to another
+/// phase, or no reply has come for `kPatienceSeconds` since the last request, the wait is given up: the player sees the
+/// failure toast (`ToptipManager::AddRequestFailed`), the callback of `SetOnGiveUp` makes the screen usable again, and
+/// the replies that still come are dropped.
 ///
 /// One for each screen, on its node: `Owner().GetOrAdd<PendingReplies>()`.
 class PendingReplies final : public Component {
@@ -25,6 +27,10 @@ public:
             replied(reply...);
         });
     }
+
+    /// Game seconds after which a reply that has not come, though the connection stands, is taken to be lost: as long
+    /// as a server may stay quiet. The phases of a match end sooner, but the tutorial's wait for the player.
+    static constexpr double kPatienceSeconds = std::chrono::duration<double>(SocketMgr::kSilenceLimit).count();
 
     bool IsWaiting() const { return _waiting > 0; }
     void SetOnGiveUp(std::function<void()> gaveUp) { _gaveUp = std::move(gaveUp); }

@@ -1,4 +1,5 @@
 #include "battle/GameConf.h"
+#include "battle_ui/PendingReplies.h"
 #include "battle_ui/equipment/EquipmentContext.h"
 #include "battle_ui/equipment/UIEquipmentView.h"
 #include "core/config/ConfigMgr.h"
@@ -125,6 +126,18 @@ TEST_F(PendingRepliesTest, APurchaseWithoutAReplyIsGivenUpWhenThePhaseEnds) {
     // The late refusal of the purchase given up is not told again: only that of the new one.
     EXPECT_TRUE(ToldOfFailure());
     EXPECT_FALSE(WaitUntil(ToldOfFailure, 1));
+}
+
+TEST_F(PendingRepliesTest, AReplyThatNeverComesIsGivenUpInTimeThoughThePhaseGoesOn) {
+    OpenStore();
+    servers.SpoilNext("Cmd_BuyCard", Servers::Fault::Drop);
+    Tap("UIStoreView/Card1");
+    Wait(PendingReplies::kPatienceSeconds / 2);
+    EXPECT_FALSE(ToldOfFailure());
+    EXPECT_TRUE(WaitUntil(ToldOfFailure, PendingReplies::kPatienceSeconds));
+    Tap("UIStoreView/Card1");
+    Wait(0.3);
+    EXPECT_EQ(Asked("Cmd_BuyCard"), 2);
 }
 
 TEST_F(PendingRepliesTest, ARefreshWithoutAReplyGivesItsPriceBackWhenTheConnectionIsLost) {

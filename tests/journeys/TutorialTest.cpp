@@ -2,6 +2,7 @@
 
 #include "battle/BattleSimulator.h"
 #include "battle/GameConf.h"
+#include "battle_ui/PendingReplies.h"
 #include "core/localize/i18n.h"
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
@@ -312,6 +313,19 @@ TEST_F(TutorialJourney, ATipWhoseCommandWentUnansweredAsksAgainAtTheNextTap) {
     AwaitPointer(Card(3));
     EXPECT_EQ(servers.RequestCount("Cmd_GuideCmd"), 2);
     EXPECT_EQ(Me().Money, money - GameConf::Current().CARD_REFRESH_MONEY);
+}
+
+TEST_F(TutorialJourney, APurchaseThatIsNeverAnsweredLetsThePurchasesTipLeadOnInTime) {
+    ReachFirstPurchase();
+    servers.SpoilNext("Cmd_BuyCard", Servers::Fault::Drop);
+    Tap(Card(3));
+    TapTip("guide_tip_3");
+    Wait(1);
+    EXPECT_TRUE(ShowsTip("guide_tip_3")) << "the purchase's reply may still bring the hero's new level";
+    Wait(PendingReplies::kPatienceSeconds);
+    Tap(kTip);
+    Await([] { return !ShowsTip("guide_tip_3"); });
+    EXPECT_EQ(servers.RequestCount("Cmd_GuideCmd"), 2) << "the purple card, and then the fight";
 }
 
 TEST_F(TutorialJourney, ANewTurnClosesTheFramesThatTheLastOneLeftOpen) {
