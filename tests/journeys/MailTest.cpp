@@ -76,6 +76,18 @@ TEST_F(Mailbox, ClaimingAndDeletingAllLeavesItEmpty) {
     EXPECT_EQ(StoredWith(Status::New) + StoredWith(Status::Read) + StoredWith(Status::Claimed), 0);
 }
 
+TEST_F(Mailbox, ClaimAllTakesTheFirstTapRightAfterALetter) {
+    // As long as a busy phone may take to draw the mailbox again.
+    constexpr double kStalledFrame = 0.4;
+    OpenMailbox();
+    Tap("UIMailView/Item[0]");
+    Tap("UIMailDetailView/Close");
+    TapAt(ShownPart(*Find("UIMailView/ClaimAll"))->Center(), {kStalledFrame});
+    TakeRewards(5);
+    EXPECT_EQ(StoredWith(Status::Claimed), 3);
+    EXPECT_EQ(TextOf("UIMailView/Counters"), "全部 4 未读 1 可领取 0");
+}
+
 TEST_F(Mailbox, ManyOddMailsTakeOnlyAScreenfulOfRows) {
     SignUp();
     servers.ChangeAccount(userId, [](Servers::Account& account) {

@@ -16,6 +16,12 @@ namespace {
 
 using ::testing::ElementsAre;
 
+struct TooltipLog final : Component, IToolTipContent {
+    void OnTooltipShow(ToolTipObject&) override { log += "show "; }
+    void OnTooltipHide(ToolTipObject&) override { log += "hide "; }
+    std::string log;
+};
+
 class WidgetsTest : public GameTest {
 protected:
     static Node& Patch() {
@@ -41,14 +47,31 @@ TEST_F(WidgetsTest, AShortPressClicksAndALongOneRepeatsInstead) {
     EXPECT_THAT(clicks, ElementsAre(7));
 }
 
-TEST_F(WidgetsTest, AHeldTooltipShowsOnlyAfterItsDelay) {
-    struct Content final : Component, IToolTipContent {
-        void OnTooltipShow(ToolTipObject&) override { log += "show "; }
-        void OnTooltipHide(ToolTipObject&) override { log += "hide "; }
-        std::string log;
-    };
+TEST_F(WidgetsTest, ATapAcrossSlowFramesIsStillATap) {
+    constexpr double kStalled = 0.5;
+    constexpr double kSlow = 0.2;
     Node& node = Patch();
-    const auto& content = node.Add<Content>();
+    int clicks = 0;
+    ButtonObject::Get(node).SetOnClick([&] { ++clicks; });
+    const auto& tooltip = node.Add<TooltipLog>();
+    auto& trigger = node.Add<ToolTipObject>();
+    trigger.m_content = node;
+    trigger.clickTrigger = true;
+    const Vec2 point = ShownPart(node)->Center();
+    // The lift may have come at the start of the last frame: only the frames before it were surely held.
+    TapAt(point, {kStalled});
+    TapAt(point, {kSlow, kSlow});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(tooltip.log, "show show ");
+    // Still down once the stalled frames had passed, the finger was held through them.
+    TapAt(point, {kStalled, kStalled, kFrameSeconds});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(tooltip.log, "show show ");
+}
+
+TEST_F(WidgetsTest, AHeldTooltipShowsOnlyAfterItsDelay) {
+    Node& node = Patch();
+    const auto& content = node.Add<TooltipLog>();
     auto& trigger = node.Add<ToolTipObject>();
     trigger.m_content = node;
     trigger.pressTrigger = true;

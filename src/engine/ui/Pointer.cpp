@@ -49,6 +49,10 @@ bool Pointer::IsSwallowed(int touchId) {
     return Service<PointerSystem>().IsSwallowed(touchId);
 }
 
+double Pointer::HeldSeconds(double pressedAt) {
+    return std::max(Time::Now() - Time::Delta() - pressedAt, 0.0);
+}
+
 void PressScale::Describe(Fields<PressScale>& fields) {
     fields.Add("scale", &PressScale::_scale);
 }

@@ -68,6 +68,12 @@ bool IsWithdrawn(Vec2 screenPoint);
 /// Whether the press of that touch acts on nothing, as above.
 bool IsSwallowed(int touchId);
 
+/// How long a press is known to have lasted, in game seconds, when its lift is delivered; `pressedAt` is `Time::Now()`
+/// of the frame that delivered the press. The lift may have come at the very start of the frame that has just ended,
+/// however long that took, so a press and a lift in consecutive frames lasted no time: a tap across one slow frame is
+/// still a tap. A frame through which the finger stayed down counts as `Time::Now()` counts it.
+double HeldSeconds(double pressedAt);
+
 }  // namespace Pointer
 
 /// Shrinks its node while a press on it lasts, without being the one that handles the press. Fields: scale.

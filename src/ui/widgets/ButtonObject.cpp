@@ -73,7 +73,7 @@ void ButtonObject::OnPointerUp(const PointerEvent& pointer) {
 void ButtonObject::OnPointerClick(const PointerEvent& pointer) {
     if (!pointer.primary || !EnableClick) return;
     if (OwenScroll) OwenScroll->SetEnabled(true);
-    if (Time::Now() - _lastIsDownTime >= m_pressThreshold) return;
+    if (Pointer::HeldSeconds(_lastIsDownTime) >= m_pressThreshold) return;
     Binding click = ButtonClickCallback;
     if (!click.needPointer && !click.argv.has_value()) {
         click.argv = m_stringValue.empty() ? std::any(Ref<Node>(Owner())) : std::any(m_stringValue);

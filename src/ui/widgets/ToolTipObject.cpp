@@ -38,7 +38,7 @@ void ToolTipObject::OnPointerUp(const PointerEvent&) {
         CancelAllCalls();
         Hide();
     }
-    if (clickTrigger && Time::Now() - _pressedAt < kHoldSeconds) Show();
+    if (clickTrigger && Pointer::HeldSeconds(_pressedAt) < kHoldSeconds) Show();
 }
 
 void ToolTipObject::OnDisable() {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,8 +96,9 @@ protected:
 
     /// Leaves a player's pause after the touch before it, so that guards against double taps let it through.
     void Tap(const Target& target);
-    /// At once, whatever is there.
-    void TapAt(Engine::Vec2 screenPoint);
+    /// At once, whatever is there. The finger stays down through frames that take those times, the first of which
+    /// delivers the press: a slow one stands for a frame that builds a screen or loads its pictures.
+    void TapAt(Engine::Vec2 screenPoint, std::initializer_list<double> heldFrameSeconds = {kFrameSeconds});
     void Hold(const Target& target, double seconds, const std::function<void()>& beforeRelease = {});
     /// By that many canvas units, y up. The finger rests before it lifts, so nothing coasts on.
     void Drag(const Target& target, Engine::Vec2 by, double seconds = 0.3);

@@ -186,8 +186,13 @@ void EngineTest::Tap(const Target& target) {
     TapAt(Aim(target));
 }
 
-void EngineTest::TapAt(Vec2 screenPoint) {
+void EngineTest::TapAt(Vec2 screenPoint, std::initializer_list<double> heldFrameSeconds) {
     Press(screenPoint);
+    for (auto frame = heldFrameSeconds.begin(); frame != heldFrameSeconds.end(); ++frame) {
+        // The frame that has run takes this long, which the next step's clock shows.
+        clock.seconds += *frame - kFrameSeconds;
+        if (std::next(frame) != heldFrameSeconds.end()) Step();
+    }
     Lift(screenPoint);
 }
 
