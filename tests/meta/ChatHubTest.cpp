@@ -1,6 +1,10 @@
 #include "meta/chat/ChatHub.h"
+
+#include "engine/scene/Template.h"
+#include "engine/ui/Rects.h"
 #include "net/socket/SfsEvents.h"
 #include "support/game/MatchTest.h"
+#include "ui/toasts/ToptipManager.h"
 
 namespace Yoln::Testing {
 namespace {
@@ -29,6 +33,58 @@ TEST_F(ChatHubTest, AFloodKeepsOnlyTheNewestOfItsChannelAndPushesNoOtherOut) {
     EXPECT_EQ(world.front(), std::to_string(kFlood - ChatHub::kKeptPerChannel));
     EXPECT_EQ(world.back(), std::to_string(kFlood - 1));
 }
+
+struct ChatUnderAToast {
+    int width;
+    int height;
+    bool editing;
+};
+
+/// With the store open, on a screen of that size, and with the strip's input open or not.
+class ChatUnderAToastTest : public MatchTest, public ::testing::WithParamInterface<ChatUnderAToast> {
+protected:
+    ChatUnderAToastTest() {
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+    }
+};
+
+TEST_P(ChatUnderAToastTest, LeavesNoLineOfTheStripInViewUnderTheToastAndShowsThemAgainAfterIt) {
+    constexpr int kLines = 3;
+    constexpr double kToastSeconds = 5;
+    const auto [width, height, editing] = GetParam();
+    // What is seen of each line: its ground and its words.
+    const auto shownLines = [] {
+        const auto lines = FindAll("MainUI/Chat/Line/Body");
+        return std::ranges::count_if(lines, [](const Ref<Node>& line) { return IsShown(*line); });
+    };
+    JoinBattleScene();
+    Instantiate(*Assets::Load<Template>("Prefabs/UI/Helper/ToptipManager"));
+    Tap("StoreTab");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIStoreView/Refresh"); }));
+    for (int seat = 1; seat <= kLines; ++seat) {
+        Dispatch(SfsEvents::PublicChat, Object{{"0", UserId(seat)}, {"1", "朋友快准备～"}});
+    }
+    ASSERT_TRUE(WaitUntil([&] { return shownLines() == kLines; }));
+    if (editing) Tap("MainUI/Chat/Line");
+
+    ToptipManager::AddMessage("新回合卡牌已刷新 获得金币+300");
+    Wait(0.6);
+    Shot(fmt::format("chat-under-a-toast-{}x{}{}", width, height, editing ? "-editing" : ""));
+    const Rect toast = ShownPart(*Find("ToptipManager/Toptip")).value();
+    for (const Ref<Node>& line : FindAll("MainUI/Chat/Line/Body")) {
+        const auto shown = ShownPart(*line);
+        EXPECT_FALSE(shown && Overlap(toast, *shown)) << "the toast covers " << TextOf(*line);
+    }
+    Wait(kToastSeconds);
+    EXPECT_FALSE(IsShown("ToptipManager/Toptip"));
+    EXPECT_EQ(shownLines(), kLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChatUnderAToastTest,
+                         ::testing::Values(ChatUnderAToast{1080, 2300, false}, ChatUnderAToast{1080, 2300, true},
+                                           ChatUnderAToast{1080, 1920, false}, ChatUnderAToast{1080, 1920, true},
+                                           ChatUnderAToast{1280, 800, false}, ChatUnderAToast{1280, 800, true}));
 
 }  // namespace
 }  // namespace Yoln::Testing

@@ -88,6 +88,7 @@ private:
     void AnimateLine(ChatMessageItem& line);
     void HideOldestLine();
     void UpdateMessagesPosition();
+    void LateUpdate() override;
 
     Ref<InputField> inputFieldchatHub;
     Ref<Node> messageItem;

@@ -25,6 +25,8 @@ constexpr std::size_t kMostLinesInLobby = 12;
 constexpr std::size_t kMostLinesInBattle = 3;
 constexpr float kWidestLine = 800;
 constexpr float kLineGap = 20;
+/// How long a line takes to step back from a toast, or to come back after it.
+constexpr float kYieldSeconds = 0.2f;
 constexpr Color kDisabledText{0.5f, 0.5f, 0.5f, 1};
 
 /// The screens that a recruitment toast does not interrupt.
@@ -161,6 +163,19 @@ void ChatHub::UpdateMessagesPosition() {
     for (const Ref<ChatMessageItem>& line : std::views::reverse(msgItemShowing)) {
         y += direction * (line->Owner().Size().y + kLineGap);
         line->Owner().SetAnchoredPosition({0, y});
+    }
+}
+
+void ChatHub::LateUpdate() {
+    // A panel that raises the strip in a match brings its lines up to where toasts stand. A line under a toast steps
+    // back until it has gone, rather than show through around it.
+    const float step = Time::Delta() / kYieldSeconds;
+    for (const Ref<ChatMessageItem>& line : msgItemShowing) {
+        const Node& node = line->Owner();
+        const bool covered = ToptipManager::Covers(node.FindInParents<Canvas>()->ScreenRect(node));
+        CanvasGroup& body = *line->body;
+        body.SetAlpha(body.Alpha() + (covered ? -step : step));
+        body.blocksRaycasts = !covered;
     }
 }
 

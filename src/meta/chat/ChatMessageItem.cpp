@@ -2,6 +2,7 @@
 
 #include "engine/anim/TweenPlayer.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/ButtonObject.h"
@@ -10,6 +11,7 @@ namespace Yoln {
 
 void ChatMessageItem::Describe(Fields<ChatMessageItem>& fields) {
     fields.Add("messageItem", &ChatMessageItem::messageItem)
+        .Add("body", &ChatMessageItem::body)
         .Add("panel", &ChatMessageItem::panel)
         .Add("icon", &ChatMessageItem::icon)
         .Add("lbHero", &ChatMessageItem::lbHero)

@@ -15,6 +15,7 @@ struct ChatMessageItem final : Component {
     void SetSpeaker(std::string_view text, Color color) const;
 
     Ref<TweenPlayer> messageItem;  ///< fades the line
+    Ref<CanvasGroup> body;         ///< what is seen of a line, which a toast that stands over it fades
     Ref<TweenPlayer> panel;        ///< scrolls a text that is too long
     Ref<Image> icon;
     Ref<Text> lbHero;

@@ -6,6 +6,7 @@
 #include "core/localize/i18n.h"
 #include "engine/anim/TweenPlayer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rects.h"
 #include "engine/ui/Text.h"
 #include "ui/root/UiDefines.h"
 #include "ui/screens/ContextMgr.h"
@@ -46,6 +47,15 @@ void ToptipManager::OnCreate() {
 
 bool ToptipManager::IsPopupShown() {
     return ContextMgr::HaveInstance() && ContextMgr::Instance().ViewInOpenedList(UiType::UIStatView);
+}
+
+bool ToptipManager::Covers(const Rect& onScreen) {
+    if (!HaveInstance()) return false;
+    const Canvas& canvas = Instance().Owner().Get<Canvas>();
+    return std::ranges::any_of(Instance().toptips, [&](const Ref<Toptip>& item) {
+        return item && item->Owner().IsActiveInHierarchy() && item->canvasGroup->Alpha() > 0 &&
+               Overlap(canvas.ScreenRect(item->Owner()), onScreen);
+    });
 }
 
 Ref<Toptip> ToptipManager::AddAlert(const std::string& message, const std::string& tipId) {

@@ -30,6 +30,8 @@ public:
     static void AddMessageWins(const UserVo* user, const std::string& winsIcon, const UserVo* user2,
                                Toptip::ShowAction onShowAction, std::any tagData = {});
     static bool IsPopupShown();
+    /// Whether a toast in sight covers some of that rectangle of the screen, in pixels.
+    static bool Covers(const Rect& onScreen);
     /// Takes every listed toast away at once, for a screen over which none may stay.
     static void HideAll();
     /// Restarts the toasts' animations after `Tweens::KillAll`.
