@@ -88,6 +88,13 @@ TEST_F(Mailbox, ClaimAllTakesTheFirstTapRightAfterALetter) {
     EXPECT_EQ(TextOf("UIMailView/Counters"), "全部 4 未读 1 可领取 0");
 }
 
+TEST_F(Mailbox, TheHomePageTakesATapAtOnceAfterASwipeBack) {
+    OpenMailbox();
+    SwipeFromLeftEdge();
+    TapAt(ShownPart(*Find("UIHomeBattleView/Mail"))->Center());
+    AwaitShown("UIMailView/Item");
+}
+
 TEST_F(Mailbox, ManyOddMailsTakeOnlyAScreenfulOfRows) {
     SignUp();
     servers.ChangeAccount(userId, [](Servers::Account& account) {

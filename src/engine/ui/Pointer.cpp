@@ -41,6 +41,10 @@ void Pointer::Withdraw(const Node& gone, bool shared) {
     Service<PointerSystem>().Withdraw(gone, shared);
 }
 
+void Pointer::AnswerGesture(const std::function<void()>& answer) {
+    Service<PointerSystem>().Deliver(answer);
+}
+
 bool Pointer::IsWithdrawn(Vec2 screenPoint) {
     return Service<PointerSystem>().IsWithdrawn(screenPoint);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Node.h"
 
 namespace Yoln::Engine {
@@ -63,6 +65,9 @@ inline constexpr double kWithdrawnSeconds = 0.25;
 /// uncovers, or it is shown again, when they are meant for it. A `shared` node, such as the dim that moves behind the
 /// next screen, stands for something else when it is shown again.
 void Withdraw(const Node& gone, bool shared = false);
+/// Runs what a gesture of the player's that the pointer's events do not carry asks for, such as a swipe that a screen
+/// follows itself: what it hides goes in answer to the player, as if a press had hidden it.
+void AnswerGesture(const std::function<void()>& answer);
 /// Whether a press that began at that point now would act on nothing, as above.
 bool IsWithdrawn(Vec2 screenPoint);
 /// Whether the press of that touch acts on nothing, as above.

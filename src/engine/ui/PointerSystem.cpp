@@ -92,6 +92,17 @@ void PointerSystem::Withdraw(const Node& gone, bool shared) {
         _withdrawn.push_back({shared ? nullptr : Ref<const Node>(gone), *area, Time::Now()});
 }
 
+void PointerSystem::Deliver(const std::function<void()>& answer) {
+    const bool delivering = std::exchange(_delivering, true);
+    try {
+        answer();
+    } catch (...) {
+        _delivering = delivering;
+        throw;
+    }
+    _delivering = delivering;
+}
+
 bool PointerSystem::IsRecent(const Withdrawal& gone) {
     const bool shownAgain = gone.node && gone.node->IsActiveInHierarchy();
     return !shownAgain && Time::Now() - gone.at < Pointer::kWithdrawnSeconds;

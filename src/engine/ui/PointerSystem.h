@@ -17,6 +17,8 @@ public:
     void Withdraw(const Node& gone, bool shared);
     bool IsWithdrawn(Vec2 screenPoint) const;
     bool IsSwallowed(int touchId) const;
+    /// Runs it as part of handing out the player's pointer events.
+    void Deliver(const std::function<void()>& answer);
 
     bool enabled = true;
 

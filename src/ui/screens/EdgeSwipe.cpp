@@ -61,7 +61,8 @@ void EdgeSwipe::Update() {
         _isTouching = false;
         HideIndicator();
         const Edge edge = SwipedEdge();
-        if (edge != Edge::Neither) _screen->SendMessage(edge == Edge::Left ? _leftMessage : _rightMessage);
+        if (edge == Edge::Neither) return;
+        Pointer::AnswerGesture([&] { _screen->SendMessage(edge == Edge::Left ? _leftMessage : _rightMessage); });
     }
 }
 
