@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "battle/BattleSimulator.h"
+#include "battle/actors/HeroComponent.h"
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Hero.h"
 #include "core/media/SpriteLoader.h"
@@ -246,6 +248,50 @@ TEST_F(StartUp, ADamagedHomeSceneIsNamedAtTheLogin) {
     AwaitShown(kFailure);
     EXPECT_THAT(TextOf(kFailure), HasSubstr("Scenes/HomeScene"));
     EXPECT_FALSE(IsShown(kLoginButton));
+}
+
+// Without a weapon or its other form a hero can still be shown and fight, so the match goes on without them.
+TEST_F(StartUp, AHeroPlaysWithoutADamagedWeaponOrOtherForm) {
+    const std::vector<std::string> damaged{"Prefabs/Character/weapon_ribbon", "Prefabs/Character/body_fox"};
+    for (const std::string& archive : damaged) assets.Corrupt(archive);
+    servers.Options().match = {.startingHp = 4};
+    SignUp();
+    // The only hero with another form, which she takes at her first skill in every fight.
+    servers.ChangeAccount(userId, [](Servers::Account& account) {
+        for (auto& [id, hero] : account.heroes) hero.level = id == Hero::DIAO_CHAN ? 1 : 0;
+    });
+    GoHome();
+    EnterMatch();
+    const Hero& row = *ConfigMgr::Instance().Get<Hero>(Hero::DIAO_CHAN);
+    const auto hasPart = [](const Node& actor, const std::string& name, bool shown) {
+        return std::ranges::any_of(actor.Children(), [&](const Ref<Node>& part) {
+            return part->name.starts_with(name) && (!shown || part->LocalScale().x > 0);
+        });
+    };
+    int framesTransformed = 0;
+    int framesUnseen = 0;
+    const BattleSimulator& match = BattleSimulator::Instance();
+    const auto watchTheFight = [&] {
+        constexpr double kLongestFightSeconds = 90;
+        Await(
+            [&] {
+                if (const Ref<HeroComponent> hero = match.QueryHero(match.MyUser()->heroVo->Id)) {
+                    framesTransformed += hasPart(hero->Owner(), row.TransformEffect, false);
+                    framesUnseen += !hasPart(hero->Owner(), row.BodyConf(false), true);
+                }
+                return match.Status() != R::BattleStatus::Battle;
+            },
+            kLongestFightSeconds);
+    };
+    constexpr int kMostTurns = 20;
+    for (int turn = 0; turn < kMostTurns && !IsRanked(); ++turn) PlayTurn(watchTheFight);
+    EXPECT_TRUE(IsRanked());
+    EXPECT_GT(framesTransformed, 0);
+    EXPECT_EQ(framesUnseen, 0);
+    for (const std::string& archive : damaged) {
+        EXPECT_EQ(TimesLogged(Log::Level::Error, assets.FileOf(archive).string()), 1) << archive;
+    }
+    EXPECT_FALSE(Logged(Log::Level::Error, "The match cannot load"));
 }
 
 /// An archive that the match cannot do without, damaged.
