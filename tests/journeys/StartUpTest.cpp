@@ -10,6 +10,8 @@
 #include "core/settings/GameConfig.h"
 #include "core/sound/SoundManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/host/Host.h"
+#include "engine/host/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "net/login/LoginMgr.h"
@@ -98,6 +100,45 @@ TEST_F(StartUp, ALoginThatCannotBeSavedIsRefused) {
     std::filesystem::remove(dataDir.Path() / "plain");
     Tap(kLoginButton);
     Await([] { return Scenes::CurrentName() == "HomeScene"; });
+}
+
+TEST_F(StartUp, ANewAccountOverADamagedLoginIsToldBeforeItIsUsed) {
+    SignUp();
+    const std::string id = Host::DeviceId();
+    const std::string lostAccount = userId;
+    StopEngine();
+    for (const char* file : {"device-id", "settings.json"}) {
+        const std::filesystem::path path = dataDir.Path() / file;
+        std::ifstream stream(path);
+        std::string bytes(std::istreambuf_iterator<char>(stream), {});
+        bytes.replace(bytes.find(id), id.size(), std::string(id.size(), 'f'));
+        std::ofstream(path) << bytes;
+    }
+    StartEngine();
+    AwaitShown(kLoginButton);
+    // Until the player has taken the new account, each tap of the button tells of it again.
+    for (const char* answer : {"Cancel", "Confirm"}) {
+        Tap(kLoginButton);
+        AwaitShown("UIConfirmView");
+        EXPECT_EQ(TextOf("UIConfirmView/Panel/Question/Title"),
+                  "本机保存的登录信息无法读取，将使用新账号登录，损坏的文件已保留");
+        Wait(0.5);
+        if (answer == std::string_view("Cancel")) Shot("login_damaged");
+        EXPECT_EQ(servers.RequestCount("login1"), 0);
+        Tap(std::string("UIConfirmView/Panel/Buttons/") + answer);
+    }
+    EXPECT_TRUE(std::filesystem::exists(dataDir.Path() / "device-id.damaged"));
+    EXPECT_TRUE(Settings::HasKey("device_id.damaged"));
+    Await([] { return Scenes::CurrentName() == "HomeScene"; });
+    const std::string newAccount = LoginMgr::Instance().UserId();
+    EXPECT_NE(newAccount, lostAccount);
+
+    // Told once: the new account is this device's login from now on.
+    Restart();
+    AwaitShown(kLoginButton);
+    Tap(kLoginButton);
+    Await([] { return Scenes::CurrentName() == "HomeScene"; });
+    EXPECT_EQ(LoginMgr::Instance().UserId(), newAccount);
 }
 
 /// The account login refused, failed, garbled or mistyped.
