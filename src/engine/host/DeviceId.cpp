@@ -97,7 +97,10 @@ bool RepairFileCopy(const Copy& copy, const std::string& id) {
         if (copy.unchecked) SavedFile::Write(FileCopy(), Stamped(id) + '\n');
         return true;
     }
-    if (copy.state == State::Damaged && !SavedFile::KeepAside(FileCopy())) return false;
+    if (copy.state == State::Damaged) {
+        Log::Error("The copy of the device id in {} is damaged", kFileName);
+        if (!SavedFile::KeepAside(FileCopy())) return false;
+    }
     return SavedFile::Write(FileCopy(), Stamped(id) + '\n');
 }
 
