@@ -78,6 +78,8 @@ TEST_F(HostTest, EitherCopyOfTheDeviceIdRepairsTheOther) {
         const char* file;  // in the data folder
         std::function<void(const fs::path&, const std::string& id)> spoil;
         bool keptAside;
+        /// Damage is logged once as an error; a copy that is gone is only restored.
+        int errors;
     };
     const auto change = [](const fs::path& file, const std::string& id) { ChangeADigit(file, id); };
     const auto cut = [](const fs::path& file, const std::string&) { Spill(file, Slurp(file).substr(0, 20)); };
@@ -85,26 +87,28 @@ TEST_F(HostTest, EitherCopyOfTheDeviceIdRepairsTheOther) {
     const auto remove = [](const fs::path& file, const std::string&) { fs::remove(file); };
     const auto folder = [](const fs::path& file, const std::string&) { PutAFolderAt(file); };
     const Damage damages[] = {
-        {"a digit changed", "device-id", change, true},
-        {"cut short", "device-id", cut, true},
-        {"emptied", "device-id", empty, true},
-        {"removed", "device-id", remove, false},
-        {"a folder in its place", "device-id", folder, true},
-        {"a digit changed in the settings", "settings.json", change, false},
-        {"the settings cut short", "settings.json", cut, true},
-        {"the settings removed", "settings.json", remove, false},
-        {"a folder in place of the settings", "settings.json", folder, true},
+        {"a digit changed", "device-id", change, true, 1},
+        {"cut short", "device-id", cut, true, 1},
+        {"emptied", "device-id", empty, true, 1},
+        {"removed", "device-id", remove, false, 0},
+        {"a folder in its place", "device-id", folder, true, 1},
+        {"a digit changed in the settings", "settings.json", change, false, 1},
+        {"the settings cut short", "settings.json", cut, true, 1},
+        {"the settings removed", "settings.json", remove, false, 0},
+        {"a folder in place of the settings", "settings.json", folder, true, 1},
     };
     const std::string id = Host::DeviceId();
-    for (const auto& [name, file, spoil, keptAside] : damages) {
+    for (const auto& [name, file, spoil, keptAside, errors] : damages) {
         SCOPED_TRACE(name);
         StopEngine();
         const fs::path spoilt = dataDir.Path() / file;
         spoil(spoilt, id);
         const bool wasFile = fs::is_regular_file(spoilt);
         const std::string before = wasFile ? Slurp(spoilt) : "";
+        const int errorsBefore = TimesLogged(Log::Level::Error, "");
         StartEngine();
         EXPECT_EQ(Host::DeviceId(), id);
+        EXPECT_EQ(TimesLogged(Log::Level::Error, "") - errorsBefore, errors);
         const fs::path aside = dataDir.Path() / (std::string(file) + ".damaged");
         EXPECT_EQ(fs::exists(aside), keptAside);
         if (keptAside && wasFile) {

@@ -57,8 +57,11 @@ TEST_F(StoredSettings, AnUnreadableFileGivesTheDefaultsAndIsKeptAside) {
         EXPECT_FALSE(fs::exists(aside));
         StartEngine();
         Settings::SetInt("count", 4);
+        // The damage has been told as the file was read; moving it aside adds no second error.
+        const int errors = TimesLogged(Log::Level::Error, "settings.json");
         EXPECT_TRUE(Settings::Save());
         EXPECT_TRUE(kept());
+        EXPECT_EQ(TimesLogged(Log::Level::Error, "settings.json"), errors);
         StopEngine();
         StartEngine();
         EXPECT_EQ(Settings::GetInt("count"), 4);

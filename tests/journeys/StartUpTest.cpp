@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "battle/BattleSimulator.h"
+#include "battle/actors/HeroComponent.h"
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Hero.h"
 #include "core/media/SpriteLoader.h"
@@ -8,6 +10,8 @@
 #include "core/settings/GameConfig.h"
 #include "core/sound/SoundManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/host/Host.h"
+#include "engine/host/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "net/login/LoginMgr.h"
@@ -96,6 +100,45 @@ TEST_F(StartUp, ALoginThatCannotBeSavedIsRefused) {
     std::filesystem::remove(dataDir.Path() / "plain");
     Tap(kLoginButton);
     Await([] { return Scenes::CurrentName() == "HomeScene"; });
+}
+
+TEST_F(StartUp, ANewAccountOverADamagedLoginIsToldBeforeItIsUsed) {
+    SignUp();
+    const std::string id = Host::DeviceId();
+    const std::string lostAccount = userId;
+    StopEngine();
+    for (const char* file : {"device-id", "settings.json"}) {
+        const std::filesystem::path path = dataDir.Path() / file;
+        std::ifstream stream(path);
+        std::string bytes(std::istreambuf_iterator<char>(stream), {});
+        bytes.replace(bytes.find(id), id.size(), std::string(id.size(), 'f'));
+        std::ofstream(path) << bytes;
+    }
+    StartEngine();
+    AwaitShown(kLoginButton);
+    // Until the player has taken the new account, each tap of the button tells of it again.
+    for (const char* answer : {"Cancel", "Confirm"}) {
+        Tap(kLoginButton);
+        AwaitShown("UIConfirmView");
+        EXPECT_EQ(TextOf("UIConfirmView/Panel/Question/Title"),
+                  "本机保存的登录信息无法读取，将使用新账号登录，损坏的文件已保留");
+        Wait(0.5);
+        if (answer == std::string_view("Cancel")) Shot("login_damaged");
+        EXPECT_EQ(servers.RequestCount("login1"), 0);
+        Tap(std::string("UIConfirmView/Panel/Buttons/") + answer);
+    }
+    EXPECT_TRUE(std::filesystem::exists(dataDir.Path() / "device-id.damaged"));
+    EXPECT_TRUE(Settings::HasKey("device_id.damaged"));
+    Await([] { return Scenes::CurrentName() == "HomeScene"; });
+    const std::string newAccount = LoginMgr::Instance().UserId();
+    EXPECT_NE(newAccount, lostAccount);
+
+    // Told once: the new account is this device's login from now on.
+    Restart();
+    AwaitShown(kLoginButton);
+    Tap(kLoginButton);
+    Await([] { return Scenes::CurrentName() == "HomeScene"; });
+    EXPECT_EQ(LoginMgr::Instance().UserId(), newAccount);
 }
 
 /// The account login refused, failed, garbled or mistyped.
@@ -246,6 +289,50 @@ TEST_F(StartUp, ADamagedHomeSceneIsNamedAtTheLogin) {
     AwaitShown(kFailure);
     EXPECT_THAT(TextOf(kFailure), HasSubstr("Scenes/HomeScene"));
     EXPECT_FALSE(IsShown(kLoginButton));
+}
+
+// Without a weapon or its other form a hero can still be shown and fight, so the match goes on without them.
+TEST_F(StartUp, AHeroPlaysWithoutADamagedWeaponOrOtherForm) {
+    const std::vector<std::string> damaged{"Prefabs/Character/weapon_ribbon", "Prefabs/Character/body_fox"};
+    for (const std::string& archive : damaged) assets.Corrupt(archive);
+    servers.Options().match = {.startingHp = 4};
+    SignUp();
+    // The only hero with another form, which she takes at her first skill in every fight.
+    servers.ChangeAccount(userId, [](Servers::Account& account) {
+        for (auto& [id, hero] : account.heroes) hero.level = id == Hero::DIAO_CHAN ? 1 : 0;
+    });
+    GoHome();
+    EnterMatch();
+    const Hero& row = *ConfigMgr::Instance().Get<Hero>(Hero::DIAO_CHAN);
+    const auto hasPart = [](const Node& actor, const std::string& name, bool shown) {
+        return std::ranges::any_of(actor.Children(), [&](const Ref<Node>& part) {
+            return part->name.starts_with(name) && (!shown || part->LocalScale().x > 0);
+        });
+    };
+    int framesTransformed = 0;
+    int framesUnseen = 0;
+    const BattleSimulator& match = BattleSimulator::Instance();
+    const auto watchTheFight = [&] {
+        constexpr double kLongestFightSeconds = 90;
+        Await(
+            [&] {
+                if (const Ref<HeroComponent> hero = match.QueryHero(match.MyUser()->heroVo->Id)) {
+                    framesTransformed += hasPart(hero->Owner(), row.TransformEffect, false);
+                    framesUnseen += !hasPart(hero->Owner(), row.BodyConf(false), true);
+                }
+                return match.Status() != R::BattleStatus::Battle;
+            },
+            kLongestFightSeconds);
+    };
+    constexpr int kMostTurns = 20;
+    for (int turn = 0; turn < kMostTurns && !IsRanked(); ++turn) PlayTurn(watchTheFight);
+    EXPECT_TRUE(IsRanked());
+    EXPECT_GT(framesTransformed, 0);
+    EXPECT_EQ(framesUnseen, 0);
+    for (const std::string& archive : damaged) {
+        EXPECT_EQ(TimesLogged(Log::Level::Error, assets.FileOf(archive).string()), 1) << archive;
+    }
+    EXPECT_FALSE(Logged(Log::Level::Error, "The match cannot load"));
 }
 
 /// An archive that the match cannot do without, damaged.

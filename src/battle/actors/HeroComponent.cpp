@@ -94,9 +94,14 @@ Node& HeroComponent::Place(const Template& model, std::vector<Ref<Node>>& form) 
     return part;
 }
 
+bool HeroComponent::ShowsOtherForm() const {
+    // A hero whose other form is not there keeps its own, rather than vanish for the rest of the fight.
+    return !_transformationStatus.empty() && !_transformationModels.empty();
+}
+
 void HeroComponent::ShowForm() {
     // Scaled away and not deactivated, so that the hidden form keeps moving in step.
-    const bool transformed = !_transformationStatus.empty();
+    const bool transformed = ShowsOtherForm();
     for (const auto& model : _normalModels) model->SetLocalScale(transformed ? 0 : 1);
     for (const auto& model : _transformationModels) model->SetLocalScale(transformed ? 1 : 0);
 }
@@ -137,7 +142,7 @@ Routine HeroComponent::AddBubbleFollowed() {
 }
 
 Ref<Node> HeroComponent::QueryBodySpineT() const {
-    const Ref<Node> model = _transformationStatus.empty() ? _bodyT : _transformationT;
+    const Ref<Node> model = ShowsOtherForm() ? _transformationT : _bodyT;
     return model ? model->FindDescendant(BONEBODY_SPINE) : nullptr;
 }
 

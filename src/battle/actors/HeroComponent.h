@@ -18,7 +18,9 @@ class BuffShiComponent;
 class ExtensionAnimator;
 
 /// A hero on the battlefield. It assembles its model from the parts that its `Hero` row names, which arrive in any
-/// order; whatever is missing is left out, and animations asked for before the body is there are lost.
+/// order; whatever is missing is left out, and animations asked for before the body is there are lost. Without the body
+/// the match cannot go on; without another part the hero plays as it stands, and one without its other form keeps its
+/// own when it transforms.
 class HeroComponent final : public Component {
 public:
     enum class TurnStatus { None, Won, Lost, Draw };
@@ -114,6 +116,8 @@ private:
     void LoadModel(const std::string& name, std::function<void(const Template&)> arrived, bool required = false);
     void AssembleModel();
     Node& Place(const Template& model, std::vector<Ref<Node>>& form);
+    /// Whether the hero is transformed and its other form has arrived to be shown.
+    bool ShowsOtherForm() const;
     void ShowForm();
     void AddBody(const Template& model, bool god);
     void AddWeaponOnBone(const std::string& entry);

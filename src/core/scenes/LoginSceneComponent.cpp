@@ -21,8 +21,10 @@
 #include "net/api/APIMgr.h"
 #include "net/login/AndroidInterface.h"
 #include "net/login/LoginMgr.h"
+#include "ui/dialogs/UIConfirmExitContext.h"
 #include "ui/root/ModelFit.h"
 #include "ui/root/UiDefines.h"
+#include "ui/screens/ContextMgr.h"
 #include "ui/widgets/ButtonObject.h"
 
 namespace Yoln {
@@ -186,8 +188,20 @@ void LoginSceneComponent::LoginButtonOnClick() {
         // would be lost at the next launch.
         if (openId.empty()) return ShowLoginFailure("login_id_unsaved");
         LoginMgr::Instance().SetLoginData(openId);
-        LoginMgr::Instance().Login(Bind([this] { LoginFinished(); }), Bind([this] { LoginFailed(); }));
+        // Without a word the player would take the new account for the one they had, which may yet be repaired.
+        _newAccountUntold = _newAccountUntold || Host::TakeDeviceIdReplaced();
+        if (!_newAccountUntold) return LogIn();
+        const auto accepted = Bind([this] {
+            _newAccountUntold = false;
+            LogIn();
+        });
+        ContextMgr::Instance().Open<UIConfirmExitContext>(i18n::_("login_id_damaged"), "", accepted,
+                                                          Bind([this] { _loginButtonClicked = false; }));
     }));
+}
+
+void LoginSceneComponent::LogIn() {
+    LoginMgr::Instance().Login(Bind([this] { LoginFinished(); }), Bind([this] { LoginFailed(); }));
 }
 
 void LoginSceneComponent::LoginFailed() {

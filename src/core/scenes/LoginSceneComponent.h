@@ -35,6 +35,7 @@ private:
     void Fail(std::string what);
 
     void LoginButtonOnClick();
+    void LogIn();
     void LoginFailed();
     /// Shows the text of `key` over the button, which can be tapped again.
     void ShowLoginFailure(std::string_view key);
@@ -59,6 +60,8 @@ private:
 
     bool _buttonCanClick = false;
     bool _loginButtonClicked = false;
+    /// The device's id was made anew over damaged copies, and the player has not yet taken the new account.
+    bool _newAccountUntold = false;
     int _tablesReported = 0;
     std::vector<std::string> _missing;
     glm::ivec2 _fittedScreen{0};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/host/Host.h"
@@ -25,6 +26,8 @@ struct Kept {
     std::string id;
     /// The settings hold a copy that has not reached the disk.
     bool settingsCopyUnsaved = false;
+    /// The id was made anew over damaged copies, and the player has not been told yet.
+    bool replacedDamaged = false;
 };
 
 RunLocal<Kept> kept;
@@ -94,7 +97,10 @@ bool RepairFileCopy(const Copy& copy, const std::string& id) {
         if (copy.unchecked) SavedFile::Write(FileCopy(), Stamped(id) + '\n');
         return true;
     }
-    if (copy.state == State::Damaged && !SavedFile::KeepAside(FileCopy())) return false;
+    if (copy.state == State::Damaged) {
+        Log::Error("The copy of the device id in {} is damaged", kFileName);
+        if (!SavedFile::KeepAside(FileCopy())) return false;
+    }
     return SavedFile::Write(FileCopy(), Stamped(id) + '\n');
 }
 
@@ -122,6 +128,7 @@ std::string LoadOrMakeDeviceId() {
     if (id.empty()) {
         if (file.state == State::Damaged || settings.state == State::Damaged) {
             Log::Error("No copy of the device id can be read; a new one is made");
+            kept->replacedDamaged = true;
         }
         id = MakeId();
     }
@@ -137,6 +144,10 @@ std::string LoadOrMakeDeviceId() {
 std::string DeviceId() {
     if (kept->id.empty()) kept->id = LoadOrMakeDeviceId();
     return kept->id;
+}
+
+bool TakeDeviceIdReplaced() {
+    return std::exchange(kept->replacedDamaged, false);
 }
 
 }  // namespace Yoln::Engine::Host

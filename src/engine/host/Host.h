@@ -19,6 +19,9 @@ glm::ivec2 ScreenSize();
 /// The player's login on this device: the same on every run with one data folder. Empty when it cannot be saved, as
 /// a login with it would be lost at the next launch; a later call tries again.
 std::string DeviceId();
+/// Whether the id that `DeviceId` gave was made anew because no copy of the one before could be read, so that the
+/// player is on a new account; the damaged copies are kept aside. True once, for the caller that tells the player.
+bool TakeDeviceIdReplaced();
 std::string Clipboard();
 void SetClipboard(const std::string& text);
 /// Opens an http or https address in the browser; anything else is refused.

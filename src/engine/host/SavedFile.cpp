@@ -105,10 +105,10 @@ bool KeepAside(const fs::path& file) {
         if (fs::exists(fs::symlink_status(aside, failure))) continue;
         fs::rename(file, aside, failure);
         if (failure) break;
-        Log::Error("{} cannot be read; it is kept as {}", file.string(), aside.filename().string());
+        Log::Info("{} is kept as {}", file.string(), aside.filename().string());
         return true;
     }
-    Log::Error("{} cannot be read, nor moved aside: it is left as it is", file.string());
+    Log::Error("{} cannot be moved aside: it is left as it is", file.string());
     return false;
 }
 

@@ -86,8 +86,12 @@ std::vector<std::string> EngineTest::TakeFaults() {
 }
 
 bool EngineTest::Logged(Log::Level level, std::string_view fragment) const {
-    return std::ranges::any_of(
-        _log, [&](const auto& entry) { return entry.first == level && entry.second.find(fragment) != fragment.npos; });
+    return TimesLogged(level, fragment) > 0;
+}
+
+int EngineTest::TimesLogged(Log::Level level, std::string_view fragment) const {
+    return static_cast<int>(std::ranges::count_if(
+        _log, [&](const auto& entry) { return entry.first == level && entry.second.find(fragment) != fragment.npos; }));
 }
 
 }  // namespace Yoln::Testing

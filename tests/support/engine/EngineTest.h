@@ -117,6 +117,8 @@ protected:
     /// The faults logged so far, which then no longer fail the test.
     std::vector<std::string> TakeFaults();
     bool Logged(Engine::Log::Level level, std::string_view fragment) const;
+    /// How many lines of that level hold the fragment.
+    int TimesLogged(Engine::Log::Level level, std::string_view fragment) const;
 
     ManualClock clock;
     TempDir dataDir;
