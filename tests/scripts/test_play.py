@@ -213,7 +213,7 @@ class PlayTest(unittest.TestCase):
         self.assertEqual(self.play("--stop"), (1, f"No local servers of build/play are running, but {named}.\n"))
         self.assertEqual(listeners(), {lobby: holder.pid})
 
-    def test_servers_of_another_build_are_played_against_but_not_stopped(self):
+    def test_servers_of_another_build_are_named_and_left_alone(self):
         other = self.tree / "other"
         (other / "bin").mkdir(parents=True)
         (other / "share").symlink_to(BIN.parent / "share")
@@ -224,27 +224,33 @@ class PlayTest(unittest.TestCase):
         self.addCleanup(servers.terminate)
         wait_for(servers_answer, "answer from the servers of another build")
 
-        code, output = self.play("--version")
-        self.assertTrue(played(output), output)
-        self.assertIn("Using servers of another build", output)
-        code, output = self.play("--veteran", "--version")
-        self.assertEqual(code, 1, output)
-        self.assertFalse(played(output), output)
-        self.assertIn("--veteran cannot apply to them", output)
+        held = f"port {PORTS['accounts']} (accounts) is held by yoln-servers (pid {servers.pid})"
+        for options in [(), ("--veteran",)]:
+            with self.subTest(options):
+                code, output = self.play(*options, "--version")
+                self.assertEqual(code, 1, output)
+                self.assertFalse(played(output), output)
+                self.assertIn(f"Servers of another build hold the ports of the local servers: {held}", output)
 
         code, output = self.play("--stop")
         self.assertEqual(code, 1, output)
-        self.assertIn(f"port {PORTS['accounts']} (accounts) is held by yoln-servers (pid {servers.pid})", output)
+        self.assertIn(held, output)
         self.assertIsNone(servers.poll())
 
 
 def in_own_network():
-    """Runs the tests again in a network namespace of their own, with a virtual display: returns their exit code."""
-    if subprocess.run(["unshare", "-rn", "true"], capture_output=True).returncode != 0:
-        print("Skipped: unshare -rn is not permitted here, and the servers' ports must not be those of this machine.")
+    """Runs the tests again in a network namespace of their own, with a virtual display: returns their exit code. Their
+    processes are also of their own, so that none outlives the test, however it ends."""
+    unshare = ["unshare", "--map-root-user", "--net", "--pid", "--fork", "--kill-child", "--mount-proc"]
+    if subprocess.run([*unshare, "true"], capture_output=True).returncode != 0:
+        print("Skipped: unshare is not permitted here, and the servers' ports must not be those of this machine.")
         return SKIPPED
-    command = ["unshare", "-rn", "xvfb-run", "-a", sys.executable, __file__, *sys.argv[1:]]
-    return subprocess.run(command, env=dict(os.environ, **{INSIDE: "1"})).returncode
+    environment = {name: value for name, value in os.environ.items() if name != "WAYLAND_DISPLAY"}
+    # The client must not find a desktop of this machine's instead of the virtual display.
+    environment.update({INSIDE: "1", "SDL_VIDEODRIVER": "x11"})
+    # A shell first, since xvfb-run waits for a signal that the first process of the namespace would not get.
+    command = [*unshare, "sh", "-c", 'xvfb-run -a "$@"; exit $?', "sh", sys.executable, __file__, *sys.argv[1:]]
+    return subprocess.run(command, env=environment).returncode
 
 
 if __name__ == "__main__":
