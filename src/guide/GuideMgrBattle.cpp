@@ -23,8 +23,8 @@ constexpr int kCountDownSoundAt = 3;
 constexpr int kOnePurpleCardTurn = 20;
 /// Counts as the gold card whatever its quality.
 constexpr std::string_view kGoldCard = "c43";
-/// How long a command of the script is waited for before a tap sends it again. A double tap comes well within it, and
-/// its second tap must not move the script on twice.
+/// How long a command of the script is waited for before a tap sends it again. A double tap comes well within it, so
+/// that its second tap does not ask again.
 constexpr double kAskAgainSeconds = 2;
 
 bool BothActorsAreReady() {

@@ -1,6 +1,7 @@
 #include "meta/chat/ChatHub.h"
 
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rects.h"
 #include "net/socket/SfsEvents.h"
 #include "support/game/MatchTest.h"
@@ -79,6 +80,36 @@ TEST_P(ChatUnderAToastTest, LeavesNoLineOfTheStripInViewUnderTheToastAndShowsThe
     Wait(kToastSeconds);
     EXPECT_FALSE(IsShown("ToptipManager/Toptip"));
     EXPECT_EQ(shownLines(), kLines);
+}
+
+TEST_F(MatchTest, AChatLineThatWentBackUnderAToastIsSeenAtOnceWhenItIsUsedAgain) {
+    constexpr int kLines = 3;
+    constexpr double kToastSeconds = 5;
+    const auto chat = [&] {
+        for (int seat = 1; seat <= kLines; ++seat) {
+            Dispatch(SfsEvents::PublicChat, Object{{"0", UserId(seat)}, {"1", "朋友快准备～"}});
+        }
+        Steps(1);
+    };
+    const auto seen = [] {
+        const auto bodies = FindAll("MainUI/Chat/Line/Body");
+        return std::ranges::count_if(bodies,
+                                     [](const Ref<Node>& body) { return body->Get<CanvasGroup>().Alpha() == 1; });
+    };
+    JoinBattleScene();
+    Instantiate(*Assets::Load<Template>("Prefabs/UI/Helper/ToptipManager"));
+    Tap("StoreTab");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIStoreView/Refresh"); }));
+    chat();
+    Tap("MainUI/Chat/Line");
+    ToptipManager::AddMessage("新回合卡牌已刷新 获得金币+300");
+    Wait(0.6);
+    ASSERT_LT(seen(), kLines) << "no line went under the toast";
+
+    chat();
+    Wait(kToastSeconds);
+    chat();
+    EXPECT_EQ(seen(), kLines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChatUnderAToastTest,

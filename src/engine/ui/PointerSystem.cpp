@@ -93,14 +93,12 @@ void PointerSystem::Withdraw(const Node& gone, bool shared) {
 }
 
 void PointerSystem::Deliver(const std::function<void()>& answer) {
-    const bool delivering = std::exchange(_delivering, true);
-    try {
-        answer();
-    } catch (...) {
-        _delivering = delivering;
-        throw;
-    }
-    _delivering = delivering;
+    struct Restore {
+        bool& flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } restore{_delivering, std::exchange(_delivering, true)};
+    answer();
 }
 
 bool PointerSystem::IsRecent(const Withdrawal& gone) {

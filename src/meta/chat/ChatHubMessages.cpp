@@ -114,6 +114,9 @@ void ChatHub::ShowRecruitment(const UIChatVOPtr& post) {
 
 void ChatHub::ShowLine(const UIChatVO& chat) {
     auto& line = msgPool.Get().Get<ChatMessageItem>();
+    // A line may have gone back to the pool while it stepped back from a toast.
+    line.body->SetAlpha(1);
+    line.body->blocksRaycasts = true;
     const bool mine = chat.IsMyMessage();
     const bool friendly = !InHome() || chat.IsMyTeamMessage();
     line.SetTag(TagOf(chat), mine ? colorYellow : friendly ? colorBlue : colorRed);
