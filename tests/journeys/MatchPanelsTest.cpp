@@ -201,6 +201,24 @@ TEST_F(MatchPanelsJourney, AVipSeesEveryPlayersCardsAfterTheMatch) {
     AwaitShown("UIBattleFinishedView/Exp/Vip");
 }
 
+TEST_F(MatchPanelsJourney, OnesOwnRowShowsNoCrownsBeforeTheTiersAreUnlocked) {
+    // As the account server keeps a new account until its points reach the main line's step of the tiers.
+    Begin([](Servers::Account& account) {
+        account.points = 0;
+        account.standing.crown = -1;
+    });
+    DismissModePopup();
+    Surrender();
+    Settle("ranking-without-tiers");
+    int others = 0;
+    for (const Ref<Node>& row : FindAll("UIBattleResultView/Row")) {
+        const bool mine = TextOf(*row).find(Me().NickName) != std::string::npos;
+        EXPECT_NE(IsShown(row->Child("Award")), mine) << TextOf(*row);
+        others += mine ? 0 : 1;
+    }
+    EXPECT_EQ(others, Match().RoomSize - 1);
+}
+
 TEST_F(MatchPanelsJourney, WinsReadsTheStatisticsAndRisesATier) {
     Rules().equipmentTurns = std::vector<int>{};
     Begin([](Servers::Account& account) {
