@@ -240,16 +240,19 @@ class PlayTest(unittest.TestCase):
 
 def in_own_network():
     """Runs the tests again in a network namespace of their own, with a virtual display: returns their exit code. Their
-    processes are also of their own, so that none outlives the test, however it ends."""
+    processes are also of their own, so that none outlives the test, however it ends, and so is their /tmp, which keeps
+    the display's number and lock apart from those of any other run."""
     unshare = ["unshare", "--map-root-user", "--net", "--pid", "--fork", "--kill-child", "--mount-proc"]
-    if subprocess.run([*unshare, "true"], capture_output=True).returncode != 0:
+    private_tmp = "mount -t tmpfs tmpfs /tmp"
+    if subprocess.run([*unshare, "sh", "-c", private_tmp], capture_output=True).returncode != 0:
         print("Skipped: unshare is not permitted here, and the servers' ports must not be those of this machine.")
         return SKIPPED
     environment = {name: value for name, value in os.environ.items() if name != "WAYLAND_DISPLAY"}
     # The client must not find a desktop of this machine's instead of the virtual display.
     environment.update({INSIDE: "1", "SDL_VIDEODRIVER": "x11"})
     # A shell first, since xvfb-run waits for a signal that the first process of the namespace would not get.
-    command = [*unshare, "sh", "-c", 'xvfb-run -a "$@"; exit $?', "sh", sys.executable, __file__, *sys.argv[1:]]
+    inside = private_tmp + ' && xvfb-run -a "$@"; exit $?'
+    command = [*unshare, "sh", "-c", inside, "sh", sys.executable, __file__, *sys.argv[1:]]
     return subprocess.run(command, env=environment).returncode
 
 
