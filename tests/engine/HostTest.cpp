@@ -125,6 +125,18 @@ TEST_F(HostTest, EitherCopyOfTheDeviceIdRepairsTheOther) {
     }
 }
 
+TEST_F(HostTest, ANewIdIsToldOfOnceWhenTheOldOneMayHaveBeenInSettingsThatCannotBeRead) {
+    const std::string id = Host::DeviceId();
+    EXPECT_FALSE(Host::TakeDeviceIdReplaced()) << "a first launch has no account to lose";
+    StopEngine();
+    fs::remove(dataDir.Path() / "device-id");
+    PutAFolderAt(dataDir.Path() / "settings.json");
+    StartEngine();
+    EXPECT_NE(Host::DeviceId(), id);
+    EXPECT_TRUE(Host::TakeDeviceIdReplaced());
+    EXPECT_FALSE(Host::TakeDeviceIdReplaced());
+}
+
 TEST_F(HostTest, AnIdSavedWithoutItsCheckStillLogsIn) {
     const std::string id = "0123456789abcdef0123456789abcdef";
     Spill(dataDir.Path() / "device-id", id + "\n");

@@ -126,7 +126,8 @@ std::string LoadOrMakeDeviceId() {
     }
     std::string id = file.state == State::Sound ? file.id : settings.id;
     if (id.empty()) {
-        if (file.state == State::Damaged || settings.state == State::Damaged) {
+        // Settings that cannot be read may have held the only copy.
+        if (file.state == State::Damaged || settings.state == State::Damaged || Settings::WasUnreadable()) {
             Log::Error("No copy of the device id can be read; a new one is made");
             kept->replacedDamaged = true;
         }

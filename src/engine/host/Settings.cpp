@@ -20,12 +20,13 @@ public:
             _values = std::move(stored);
             return;
         }
-        _damaged = true;
+        _damaged = _unreadable = true;
         Log::Error("{} cannot be read; using the default settings", _file.string());
     }
     ~Store() { Save(); }
 
     bool Has(const std::string& key) const { return _values.contains(key); }
+    bool WasUnreadable() const { return _unreadable; }
 
     template <class T>
     T Get(const std::string& key, T fallback) const {
@@ -55,7 +56,9 @@ private:
     std::filesystem::path _file = Options().dataDir / "settings.json";
     nlohmann::json _values = nlohmann::json::object();
     bool _changed = false;
+    /// Not yet moved aside.
     bool _damaged = false;
+    bool _unreadable = false;
 };
 
 RunLocal<Store> store;
@@ -92,6 +95,10 @@ void SetString(const std::string& key, const std::string& value) {
 
 bool Save() {
     return store->Save();
+}
+
+bool WasUnreadable() {
+    return store->WasUnreadable();
 }
 
 }  // namespace Yoln::Engine::Settings

@@ -18,6 +18,8 @@ void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, const std::string& value);
 /// Whether everything set so far is on the disk.
 bool Save();
+/// Whether the file was there at the start but could not be read, so that what it held is not known.
+bool WasUnreadable();
 
 }  // namespace Settings
 
