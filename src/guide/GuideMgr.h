@@ -61,7 +61,8 @@ public:
     void ShowMoneyTip();
     /// The player has tapped the frame that introduces the store.
     void ShowYysxCardTip();
-    /// The turn of the gold card has begun.
+    /// The turn of the gold card has begun. Its tip waits for the frames of the first fight that are still to be tapped
+    /// through: shown at once, it would hide the one being read, and take the tap meant for it.
     void ShowThjlCardTip();
     /// The store is about to send the purchase of that card.
     void BuyACard(const CardBase& card);
@@ -98,6 +99,8 @@ public:
 
 private:
     void ClearPhase();
+    /// Follows the frames that point at parts of the match, so that a tip can wait for them.
+    void OnLookAtMe(const std::string& what);
     Routine DelayStart();
     Routine CountDownCoroutine();
 
@@ -108,6 +111,9 @@ private:
     /// When the command that is waited for was sent, in game seconds.
     double _scriptAskedAt = 0;
     bool _showedStatusBarInBattle = false;
+    /// Whether a frame that points at part of the match waits for its tap, and what is to follow when none does.
+    bool _framePointing = false;
+    Action _afterFrames;
     SoundManager::SoundClipPtr _cachedSound;
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "battle/BattleSimulator.h"
 #include "battle/actors/AnimatorComponent.h"
@@ -17,6 +18,8 @@ constexpr std::string_view kDelayStart = "DelayStart";
 constexpr std::string_view kCountDown = "CountDownCoroutine";
 
 constexpr std::size_t kActors = 2;
+/// What the frames of the first fight point at, one after another; each waits for its tap.
+constexpr std::array<std::string_view, 2> kFramesOfTheFight{"StatusBar", "GenreOnTop"};
 constexpr int kRefreshSeconds = 5;
 constexpr int kCountDownSoundAt = 3;
 /// In any other turn a purple purchase repeats its step, which is how the second one starts the first fight.
@@ -42,7 +45,13 @@ void GuideMgr::PlayGuideLoading(Action loadingFinished) {
 }
 
 void GuideMgr::ShowFirstTips() {
+    Listen(EventConst::Guide_LookAtMe, Owner(), [this](const std::string& what) { OnLookAtMe(what); });
     RestartRoutine(DelayStart(), kDelayStart);
+}
+
+void GuideMgr::OnLookAtMe(const std::string& what) {
+    _framePointing = std::ranges::find(kFramesOfTheFight, what) != kFramesOfTheFight.end();
+    if (!_framePointing && _afterFrames) std::exchange(_afterFrames, {})();
 }
 
 Routine GuideMgr::DelayStart() {
@@ -62,10 +71,12 @@ void GuideMgr::ShowYysxCardTip() {
 }
 
 void GuideMgr::ShowThjlCardTip() {
-    // A frame of the last turn that still waits for its tap would hide this turn's pointer and countdown.
-    Dispatch(EventConst::Guide_LookAtMe, "");
-    ShowTip("guide_tip_thjl", "guide_tip_5",
-            [this] { AskScript(&APIMgr::GuideCanRefreshGoldCard, [this] { RefreshStore(); }); });
+    const auto show = [this] {
+        ShowTip("guide_tip_thjl", "guide_tip_5",
+                [this] { AskScript(&APIMgr::GuideCanRefreshGoldCard, [this] { RefreshStore(); }); });
+    };
+    if (!_framePointing) return show();
+    _afterFrames = show;
 }
 
 void GuideMgr::BuyACard(const CardBase& card) {
@@ -124,6 +135,8 @@ bool GuideMgr::IsScriptedBattleOver() const {
 
 void GuideMgr::StopBattleSteps() {
     IsGuide = false;
+    _framePointing = false;
+    _afterFrames = {};
     StopRoutine(kDelayStart);
     StopRoutine(kCountDown);
 }

@@ -280,6 +280,56 @@ TEST_F(TutorialJourney, LeadsThroughTheFirstMatchAndTheUpgrade) {
     EXPECT_FALSE(Find(kTip));
 }
 
+/// A player who reads each tip through before tapping it, at a pace of that many seconds.
+class TutorialAtAReadingPace : public TutorialJourney, public testing::WithParamInterface<double> {};
+
+TEST_P(TutorialAtAReadingPace, MeetsEveryTipInOrder) {
+    struct Lesson {
+        std::string name;
+        std::function<bool()> shown;
+        std::string tapped;
+    };
+    const auto tip = [](const char* key) { return Lesson{key, [key] { return ShowsTip(key); }, kTip}; };
+    const auto frame = [](const std::string& name) {
+        return Lesson{name, [name] { return IsShown(name + "/Note"); }, name + "/Button"};
+    };
+    const auto pointer = [](const std::string& control) {
+        return Lesson{"pointer at " + control, [control] { return PointsAt(control); }, control};
+    };
+    const std::vector<Lesson> lessons{
+        tip("guide_tip_7"),
+        frame("GuideMoney"),
+        frame("GuideStoreView"),
+        tip("guide_tip_15"),
+        pointer(Card(3)),
+        {"lesson of the new level", [] { return IsShown("UIGuideDesView/Known"); }, "UIGuideDesView/Known"},
+        tip("guide_tip_15"),
+        pointer(Card(3)),
+        tip("guide_tip_3"),
+        // The first fight plays on under these two, and may well end before the second has been read.
+        frame("GuideStatusBar"),
+        frame("GuideGenreOnTop"),
+        tip("guide_tip_thjl"),
+        pointer("UIStoreView/Refresh"),
+        pointer(Card(2)),
+        tip("guide_tip_18"),
+    };
+
+    LogIn(Player::Newcomer);
+    for (const Lesson& lesson : lessons) {
+        SCOPED_TRACE(lesson.name);
+        Await(lesson.shown, kLongestTurnSeconds);
+        Wait(GetParam());
+        ASSERT_TRUE(lesson.shown()) << "taken away unread";
+        Tap(lesson.tapped);
+    }
+    AwaitShown("UIBattleResultView/Continue");
+}
+
+/// Two reads of 12 s outlast the first fight.
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialAtAReadingPace, testing::Values(8.0, 12.0),
+                         [](const auto& pace) { return fmt::format("{}s", pace.param); });
+
 TEST_F(TutorialJourney, DoubleTapsOnThePurpleCardsKeepToTheScript) {
     ReachFirstPurchase();
     BuyBothPurpleCards(true);
@@ -328,13 +378,18 @@ TEST_F(TutorialJourney, APurchaseThatIsNeverAnsweredLetsThePurchasesTipLeadOnInT
     EXPECT_EQ(servers.RequestCount("Cmd_GuideCmd"), 2) << "the purple card, and then the fight";
 }
 
-TEST_F(TutorialJourney, ANewTurnClosesTheFramesThatTheLastOneLeftOpen) {
+TEST_F(TutorialJourney, AFrameThatTheFightLeftOpenIsReadBeforeTheNewTurnsTip) {
     ReachFirstPurchase();
     BuyBothPurpleCards();
     TapFrame("GuideStatusBar");
     AwaitShown("GuideGenreOnTop/Note");
 
-    TapTip("guide_tip_thjl", kLongestTurnSeconds);
+    Await([] { return BattleSimulator::Instance().Turn() == 2; }, kLongestTurnSeconds);
+    Wait(2);
+    EXPECT_TRUE(IsShown("GuideGenreOnTop/Note")) << "the new turn took the frame away unread";
+    EXPECT_FALSE(Find(kTip) && IsShown(kTip)) << "the new turn's tip came over the frame";
+    TapFrame("GuideGenreOnTop");
+    TapTip("guide_tip_thjl");
     Await([] { return TextOf(kCountDown) == "5"; });
     EXPECT_FALSE(IsShown("GuideGenreOnTop/Note")) << "the genre frame hides the refresh pointer";
     Shot("refresh-uncovered");

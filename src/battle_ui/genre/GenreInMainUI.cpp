@@ -95,7 +95,8 @@ void GenreInMainUI::SetUpGuide() {
     GuideOverlay::Place(*this, "GuideGenreOnTop", UiDefines::Instance().ViewsRoot(), [this](Node& frame) {
         _lookAtMe = frame;
         frame.SetActive(false);
-        GuideOverlay::DismissOnTap(frame);
+        // The last of the fight's frames: what waits for them may follow.
+        GuideOverlay::DismissOnTap(frame, [] { Dispatch(EventConst::Guide_LookAtMe, ""); });
     });
     Listen(EventConst::Guide_LookAtMe, *this, [this](const std::string& what) { OnLookAtMe(what); });
 }
