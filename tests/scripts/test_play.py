@@ -131,11 +131,16 @@ class PlayTest(unittest.TestCase):
         launch.wait(PATIENCE_SECONDS)
         return launch.returncode, output.read_text()
 
-    def play_until_closed(self):
-        """Launches the real client, waits until it shows the login and then closes it: returns the output."""
+    def play_until_login(self):
+        """Launches the real client and waits until it shows the login: returns the launch and its output file."""
         launch, output = self.start()
         wait_for(lambda: "Ready to log in" in output.read_text() or launch.poll() is not None, "login")
         self.assertIsNone(launch.poll(), output.read_text())
+        return launch, output
+
+    def play_until_closed(self):
+        """Launches the real client, waits until it shows the login and then closes it: returns the output."""
+        launch, output = self.play_until_login()
         launch.send_signal(signal.SIGTERM)
         self.assertEqual(launch.wait(PATIENCE_SECONDS), -signal.SIGTERM)
         return output.read_text()
@@ -163,6 +168,12 @@ class PlayTest(unittest.TestCase):
 
         self.assert_stopped(first)
         self.assertEqual(self.play("--stop"), (0, "The local servers are not running.\n"))
+
+    def test_stop_ends_the_servers_while_the_client_that_started_them_runs(self):
+        launch, output = self.play_until_login()
+        self.assertIn("Started the local servers", output.read_text())
+        self.assert_stopped(self.servers())
+        self.assertIsNone(launch.poll(), "the client went with the servers")
 
     def test_stop_finds_the_servers_without_their_pid_file(self):
         code, output = self.play("--version")
