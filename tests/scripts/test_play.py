@@ -24,6 +24,8 @@ SOURCE = Path(__file__).resolve().parents[2]
 BIN = Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else None
 PORTS = {"accounts": 8470, "lobby": 8471, "battles": 8472}
 INSIDE = "YOLN_PLAY_TEST_NETWORK"
+# Where X servers keep their sockets, the one part of /tmp that the test keeps to itself.
+X_SOCKETS = "/tmp/.X11-unix"
 # What CTest is told that a skipped test returns.
 SKIPPED = 77
 # Only a guard against hanging: every wait ends as soon as what it waits for is there.
@@ -251,18 +253,19 @@ class PlayTest(unittest.TestCase):
 
 def in_own_network():
     """Runs the tests again in a network namespace of their own, with a virtual display: returns their exit code. Their
-    processes are also of their own, so that none outlives the test, however it ends, and so is their /tmp, which keeps
-    the display's number and lock apart from those of any other run."""
+    processes are also of their own, so that none outlives the test, however it ends, and so is the folder of the X
+    sockets, so that the virtual display meets no other. The rest of /tmp is this machine's, since the checkout and its
+    build may well lie there; the displays' lock files in it give the virtual one a number that no other holds."""
     unshare = ["unshare", "--map-root-user", "--net", "--pid", "--fork", "--kill-child", "--mount-proc"]
-    private_tmp = "mount -t tmpfs tmpfs /tmp"
-    if subprocess.run([*unshare, "sh", "-c", private_tmp], capture_output=True).returncode != 0:
+    private_sockets = f"mkdir -p -m 1777 {X_SOCKETS} && mount -t tmpfs tmpfs {X_SOCKETS}"
+    if subprocess.run([*unshare, "sh", "-c", private_sockets], capture_output=True).returncode != 0:
         print("Skipped: unshare is not permitted here, and the servers' ports must not be those of this machine.")
         return SKIPPED
     environment = {name: value for name, value in os.environ.items() if name != "WAYLAND_DISPLAY"}
     # The client must not find a desktop of this machine's instead of the virtual display.
     environment.update({INSIDE: "1", "SDL_VIDEODRIVER": "x11"})
     # A shell first, since xvfb-run waits for a signal that the first process of the namespace would not get.
-    inside = private_tmp + ' && xvfb-run -a "$@"; exit $?'
+    inside = private_sockets + ' && xvfb-run -a "$@"; exit $?'
     command = [*unshare, "sh", "-c", inside, "sh", sys.executable, __file__, *sys.argv[1:]]
     return subprocess.run(command, env=environment).returncode
 
