@@ -387,7 +387,7 @@ TEST_F(TutorialJourney, AFrameThatTheFightLeftOpenIsReadBeforeTheNewTurnsTip) {
     Await([] { return BattleSimulator::Instance().Turn() == 2; }, kLongestTurnSeconds);
     Wait(2);
     EXPECT_TRUE(IsShown("GuideGenreOnTop/Note")) << "the new turn took the frame away unread";
-    EXPECT_FALSE(Find(kTip) && IsShown(kTip)) << "the new turn's tip came over the frame";
+    EXPECT_FALSE(IsShown(kTip)) << "the new turn's tip came over the frame";
     TapFrame("GuideGenreOnTop");
     TapTip("guide_tip_thjl");
     Await([] { return TextOf(kCountDown) == "5"; });
