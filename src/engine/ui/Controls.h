@@ -138,12 +138,12 @@ private:
 
     Ref<Text> _label;
     Ref<Node> _placeholder;
-    /// In characters; 0 is no limit.
+    /// In code points, as servers count them; 0 is no limit. Text beyond it is dropped a whole character at a time.
     int _characterLimit = 0;
 
     std::string _text;
     std::string _composition;
-    /// In characters.
+    /// In code points, and always between two characters, as `TextBreaks` has them.
     int _caret = 0;
     Ref<Node> _caretNode;
     bool _focused = false;

@@ -1,3 +1,4 @@
+#include "engine/TextBreaks.h"
 #include "engine/Utf8.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Services.h"
@@ -31,14 +32,17 @@ bool PressedOutside(const Node& node) {
 
 /// Shows as much around the caret as fits, and answers the caret's place in that.
 int ShowAround(Text& label, std::u32string_view characters, int caret) {
-    int first = std::max(caret - kMostShown, 0);
-    int end = std::min(caret + kMostShown, static_cast<int>(characters.size()));
+    // Only whole characters are shown: half a flag would read as a letter.
+    const std::vector<std::size_t> places = TextBreaks::Characters(characters);
+    const auto at = [&](int index) { return static_cast<int>(places[index]); };
+    int first = static_cast<int>(std::ranges::lower_bound(places, std::max(caret - kMostShown, 0)) - places.begin());
+    int end = static_cast<int>(std::ranges::upper_bound(places, caret + kMostShown) - places.begin()) - 1;
     const auto fits = [&] {
-        label.SetLiteral(Utf8::Encode(characters.substr(first, end - first)));
+        label.SetLiteral(Utf8::Encode(characters.substr(at(first), at(end) - at(first))));
         return first == end || label.PreferredWidth() <= label.Owner().Size().x;
     };
-    while (!fits()) end > caret ? --end : ++first;
-    return caret - first;
+    while (!fits()) at(end) > caret ? --end : ++first;
+    return caret - at(first);
 }
 
 }  // namespace
@@ -50,7 +54,7 @@ void InputField::Describe(Fields<InputField>& fields) {
 }
 
 void InputField::SetText(std::string text, Notify notify) {
-    if (_characterLimit > 0) text = Utf8::Substring(text, 0, _characterLimit);
+    if (_characterLimit > 0) text = TextBreaks::Shortened(text, _characterLimit);
     const int end = Utf8::Length(text);
     Store(std::move(text), end, notify);
 }
@@ -106,23 +110,29 @@ void InputField::Insert(std::string_view typed) {
     std::u32string added = Utf8::Decode(typed);
     std::erase_if(added, [](char32_t character) { return character < U' '; });
     std::u32string characters = Utf8::Decode(_text);
-    if (_characterLimit > 0) added = added.substr(0, std::max(_characterLimit - Utf8::Length(_text), 0));
+    if (_characterLimit > 0) {
+        const int room = std::max(_characterLimit - static_cast<int>(characters.size()), 0);
+        added.resize(TextBreaks::FitCharacters(added, room));
+    }
     characters.insert(_caret, added);
     Store(Utf8::Encode(characters), _caret + static_cast<int>(added.size()), Notify::Yes);
 }
 
 void InputField::Press(Key key) {
-    const auto erase = [this](int index) {
-        if (index >= 0) Store(Utf8::Encode(Utf8::Decode(_text).erase(index, 1)), index, Notify::Yes);
+    const std::u32string characters = Utf8::Decode(_text);
+    const auto caret = static_cast<std::size_t>(_caret);
+    const auto erase = [&](std::size_t first, std::size_t end) {
+        if (first == end) return;
+        Store(Utf8::Encode(std::u32string(characters).erase(first, end - first)), static_cast<int>(first), Notify::Yes);
     };
-    const auto moveTo = [this](int caret) { Store(_text, caret, Notify::No); };
+    const auto moveTo = [this](std::size_t place) { Store(_text, static_cast<int>(place), Notify::No); };
     switch (key) {
-        case Key::Backspace: return erase(_caret - 1);
-        case Key::Delete: return erase(_caret);
-        case Key::Left: return moveTo(_caret - 1);
-        case Key::Right: return moveTo(_caret + 1);
+        case Key::Backspace: return erase(TextBreaks::CharacterBefore(characters, caret), caret);
+        case Key::Delete: return erase(caret, TextBreaks::CharacterAfter(characters, caret));
+        case Key::Left: return moveTo(TextBreaks::CharacterBefore(characters, caret));
+        case Key::Right: return moveTo(TextBreaks::CharacterAfter(characters, caret));
         case Key::Home: return moveTo(0);
-        case Key::End: return moveTo(Utf8::Length(_text));
+        case Key::End: return moveTo(characters.size());
         case Key::Paste: return Insert(Host::Clipboard());
         case Key::Escape: return Unfocus();
         case Key::Enter:

@@ -1,6 +1,6 @@
 #include "engine/ui/TextLayout.h"
 
-#include <linebreak.h>
+#include "engine/TextBreaks.h"
 
 namespace Yoln::Engine {
 namespace {
@@ -29,6 +29,12 @@ float WidthOf(const std::vector<TextLayout::Glyph>& glyphs) {
     return glyphs.empty() ? 0 : glyphs.back().x + glyphs.back().advance;
 }
 
+/// Where the last character that a reader sees begins among the glyphs.
+std::size_t LastCharacterStart(const std::vector<TextLayout::Glyph>& glyphs) {
+    const auto last = std::ranges::find(glyphs.rbegin(), glyphs.rend(), false, &TextLayout::Glyph::joinsPrevious);
+    return last == glyphs.rend() ? 0 : static_cast<std::size_t>(glyphs.rend() - last - 1);
+}
+
 }  // namespace
 
 bool TextLayout::FitsIn(Vec2 box) const {
@@ -38,23 +44,27 @@ bool TextLayout::FitsIn(Vec2 box) const {
 Typesetter::Typesetter(StyledText text, FontPtr font, float fontSize, float lineSpacing)
     : _text(std::move(text)), _font(std::move(font)), _fontSize(fontSize), _lineSpacing(lineSpacing) {
     if (!_font) _text = {};
-    std::vector<utf32_t> characters(_text.characters.begin(), _text.characters.end());
-    // The line breaker takes the noncharacter U+FFFF for the end of the text, and then fails on what follows.
-    std::ranges::replace(characters, utf32_t{0xFFFF}, utf32_t{0xFFFD});
-    _breaks.resize(characters.size());
-    if (characters.empty()) return;
-    init_linebreak();
-    set_linebreaks_utf32(characters.data(), characters.size(), "zh", _breaks.data());
+    const std::u32string_view characters = _text.characters;
+    _breaks.assign(characters.size(), Break::Inside);
+    for (const std::size_t at : TextBreaks::Characters(characters)) {
+        if (at > 0) _breaks[at - 1] = Break::None;
+    }
+    for (const auto [at, mandatory] : TextBreaks::Lines(characters)) {
+        if (_breaks[at - 1] != Break::Inside) _breaks[at - 1] = mandatory ? Break::Must : Break::May;
+    }
     // An arrow written as "->" (the battle log's "1039->1033") reads as one sign, so it is never split.
     for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
-        if (characters[i] == U'-' && characters[i + 1] == U'>') _breaks[i] = LINEBREAK_NOBREAK;
+        if (characters[i] == U'-' && characters[i + 1] == U'>' && _breaks[i] == Break::May) _breaks[i] = Break::None;
     }
 }
 
 TextLayout::Glyph Typesetter::GlyphAt(std::size_t index, float x, float scale) const {
     const char32_t character = _text.characters[index];
     const StyledText::Style& style = _text.styles[index];
-    TextLayout::Glyph glyph{.color = style.color, .size = style.size.value_or(_fontSize) * scale, .x = x};
+    TextLayout::Glyph glyph{.color = style.color,
+                            .size = style.size.value_or(_fontSize) * scale,
+                            .x = x,
+                            .joinsPrevious = index > 0 && _breaks[index - 1] == Break::Inside};
     if (character == U'\t') {
         const float stop = kTabStop * _fontSize * scale;
         glyph.advance = stop - std::fmod(x + kSlack, stop) + kSlack;
@@ -69,18 +79,21 @@ TextLayout::Glyph Typesetter::GlyphAt(std::size_t index, float x, float scale) c
 std::size_t Typesetter::SetLine(TextLayout::Line& line, std::size_t first, float width, float scale) const {
     auto& glyphs = line.glyphs;
     std::size_t wrapAt = first;
+    std::size_t characterStart = first;
     for (std::size_t i = first; i < _breaks.size(); ++i) {
+        if (i > first && _breaks[i - 1] != Break::Inside) characterStart = i;
         const TextLayout::Glyph glyph = GlyphAt(i, WidthOf(glyphs), scale);
-        if (glyph.shape && i > first && glyph.x + glyph.advance > width + kSlack) {
+        // A line holds at least one whole character, however wide.
+        if (glyph.shape && characterStart > first && glyph.x + glyph.advance > width + kSlack) {
             // A word longer than the line is broken wherever it runs out.
-            const std::size_t next = wrapAt > first ? wrapAt : i;
+            const std::size_t next = wrapAt > first ? wrapAt : characterStart;
             glyphs.resize(next - first);
             while (!glyphs.empty() && !glyphs.back().shape) glyphs.pop_back();
             return next;
         }
         glyphs.push_back(glyph);
-        if (_breaks[i] == LINEBREAK_MUSTBREAK) return i + 1;
-        if (_breaks[i] == LINEBREAK_ALLOWBREAK) wrapAt = i + 1;
+        if (_breaks[i] == Break::Must) return i + 1;
+        if (_breaks[i] == Break::May) wrapAt = i + 1;
     }
     return _breaks.size();
 }
@@ -122,8 +135,13 @@ void Typesetter::EndWithEllipsis(TextLayout::Line& line, float width) const {
     TextLayout::Glyph mark = glyphs.back();
     mark.shape = &_font->GlyphFor(U'…');
     mark.advance = mark.shape->advance * mark.size;
-    while (!glyphs.empty() && (!glyphs.back().shape || WidthOf(glyphs) + mark.advance > width + kSlack)) {
-        glyphs.pop_back();
+    mark.joinsPrevious = false;
+    // Whole characters go, until the last one left shows and leaves room for the mark.
+    while (!glyphs.empty()) {
+        const auto start = static_cast<std::ptrdiff_t>(LastCharacterStart(glyphs));
+        const bool shows = std::any_of(glyphs.begin() + start, glyphs.end(), [](auto& glyph) { return glyph.shape; });
+        if (shows && WidthOf(glyphs) + mark.advance <= width + kSlack) break;
+        glyphs.erase(glyphs.begin() + start, glyphs.end());
     }
     mark.x = WidthOf(glyphs);
     glyphs.push_back(mark);

@@ -15,6 +15,8 @@ struct TextLayout {
         /// From the start of its line.
         float x = 0;
         float advance = 0;
+        /// Part of one character with the glyph before it, to a reader: a flag's second letter, a mark, a skin tone.
+        bool joinsPrevious = false;
     };
 
     struct Line {
@@ -54,8 +56,15 @@ private:
     FontPtr _font;
     float _fontSize;
     float _lineSpacing;
-    /// For each character, whether a line must, may or may not end after it.
-    std::vector<char> _breaks;
+    enum class Break : std::uint8_t {
+        /// Within what a reader takes for one character: nothing may come between.
+        Inside,
+        None,
+        May,
+        Must,
+    };
+    /// For each code point, what may follow it.
+    std::vector<Break> _breaks;
 };
 
 }  // namespace Yoln::Engine

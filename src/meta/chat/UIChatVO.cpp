@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/Utf8.h"
+#include "engine/TextBreaks.h"
 #include "net/login/LoginMgr.h"
 #include "net/records/Wire.h"
 
 namespace Yoln {
 namespace {
 
-constexpr int kLongestMessage = 120;
-constexpr int kLongestName = 24;
+constexpr std::size_t kLongestMessage = 120;
+constexpr std::size_t kLongestName = 24;
 
-std::string OneLine(std::string_view text, int mostCharacters) {
-    std::string line = Utf8::Substring(text, 0, mostCharacters);
+std::string OneLine(std::string_view text, std::size_t mostCharacters) {
+    std::string line = TextBreaks::Shortened(text, mostCharacters);
     std::ranges::replace_if(
         line, [](unsigned char byte) { return byte < ' '; }, ' ');
     return line;

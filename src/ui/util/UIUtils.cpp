@@ -10,6 +10,7 @@
 #include "core/media/SpriteLoader.h"
 #include "core/resources/ResourceMgr.h"
 #include "core/util/Strings.h"
+#include "engine/TextBreaks.h"
 #include "engine/Utf8.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
@@ -243,8 +244,12 @@ std::string UIUtils::NewlineFake(const std::string& content, int lineCount) {
     std::u32string wrapped;
     for (const std::string& line : Split(ReplaceAll(content, "\r", "\n"), '\n')) {
         std::u32string rest = Utf8::Decode(line) + U'\n';
-        for (const bool cut = HasPunctuation(rest); cut && rest.size() > width; rest.erase(0, width)) {
-            wrapped += rest.substr(0, width) + U'\n';
+        for (const bool cut = HasPunctuation(rest); cut && rest.size() > width;) {
+            // A character that a reader sees as one stays whole, even when it alone is longer than a line.
+            const std::size_t end =
+                std::max(TextBreaks::FitCharacters(rest, width), TextBreaks::CharacterAfter(rest, 0));
+            wrapped += rest.substr(0, end) + U'\n';
+            rest.erase(0, end);
         }
         wrapped += rest;
     }

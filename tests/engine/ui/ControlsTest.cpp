@@ -95,6 +95,33 @@ TEST_F(ControlsTest, AFieldEditsByCharacterAndShowsWhatIsAroundTheCaret) {
     EXPECT_EQ(TextOf("Label"), "二三四五六");
 }
 
+TEST_F(ControlsTest, AFieldStepsOverWholeCharactersAndCutsBetweenThem) {
+    InputField& field = MakeField();
+    Type("Field", "🇨🇳");
+    Hit({Key::Backspace});
+    EXPECT_EQ(field.GetText(), "") << "one backspace takes the whole flag";
+    EXPECT_TRUE(Find("Hint"));
+
+    // A thumb with its skin tone, a flag, a family: each one character to the player.
+    Type("Field", "👍🏽🇨🇳👍");
+    Hit({Key::Home, Key::Right, Key::Delete});
+    EXPECT_EQ(field.GetText(), "👍🏽👍");
+    Hit({Key::End, Key::Left, Key::Backspace});
+    EXPECT_EQ(field.GetText(), "👍");
+    field.SetText("");
+    Type("Field", "👨‍👩‍👧x");
+    Hit({Key::End, Key::Left, Key::Backspace});
+    EXPECT_EQ(field.GetText(), "x");
+    EXPECT_EQ(TextOf("Label"), "x");
+
+    // The limit counts code points: the third flag would end halfway, so it is not taken at all.
+    field.SetText("");
+    Type("Field", "一二三🇨🇳🇯🇵🇰🇷");
+    EXPECT_EQ(field.GetText(), "一二三🇨🇳🇯🇵");
+    field.SetText("🇨🇳🇨🇳🇨🇳🇨🇳🇨🇳");
+    EXPECT_EQ(field.GetText(), "🇨🇳🇨🇳🇨🇳🇨🇳");
+}
+
 TEST_F(ControlsTest, EnterSubmitsAndATapOutsideOnlyEndsTheEdit) {
     InputField& field = MakeField();
     std::vector<std::string> heard;
