@@ -95,12 +95,14 @@ void LobbyBots::OnRecruitmentPost(const std::string& userId) {
 
 void LobbyBots::OnTeamChat(const std::string& userId) {
     if (!_world.settings.sociableBots) return;
-    After(_world.random.Between(1s, 3s), [=, this] {
-        const Team* team = _teams.Find(userId);
-        if (!team) return;
-        const auto bot = std::ranges::find_if(team->members, &Member::isBot);
-        if (bot != team->members.end()) _teams.Tell(*team, "PublicChat", bot->Chat(_world.random.Pick(kTeamRemarks)));
-    });
+    After(_world.random.Between(1s, 3s), [=, this] { TeamChat(userId, _world.random.Pick(kTeamRemarks)); });
+}
+
+void LobbyBots::TeamChat(const std::string& userId, const std::string& text) {
+    const Team* team = _teams.Find(userId);
+    if (!team) return;
+    const auto bot = std::ranges::find_if(team->members, &Member::isBot);
+    if (bot != team->members.end()) _teams.Tell(*team, "PublicChat", bot->Chat(text));
 }
 
 void LobbyBots::Update() {

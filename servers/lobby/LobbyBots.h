@@ -8,7 +8,7 @@
 
 namespace Yoln::Servers {
 
-/// The bots that make the lobby feel inhabited. Tests call the first three operations to stage an encounter; the
+/// The bots that make the lobby feel inhabited. Tests call the first four operations to stage an encounter; the
 /// bots come to them by themselves only when the settings make them sociable.
 class LobbyBots {
 public:
@@ -22,6 +22,8 @@ public:
     /// A bot joins the user's team and gets ready; kept waiting for long, it goes away and then leaves.
     /// Returns the bot's id, or nothing when the team takes no more.
     std::optional<std::string> JoinTeamOf(const std::string& userId);
+    /// A bot of the user's team says something to the team; nothing when no bot is in it.
+    void TeamChat(const std::string& userId, const std::string& text);
 
     void OnEntered(const std::string& userId);
     void OnRecruitmentPost(const std::string& userId);

@@ -162,6 +162,36 @@ TEST_F(Chat, AStrangerCannotForgeASenderOrBreakALine) {
     EXPECT_LT(Find("UIChatView/ChatItem")->Size().y, 400);
 }
 
+TEST_F(Chat, FlagsFromAnotherPlayerShowInTheStripAndTheWindow) {
+    GoToTheTeamRoom();
+    Tap("Chat/Open");
+    Type("Chat/Input/Field", "🇨🇳");
+    Input::InjectKey(Key::Backspace);
+    Step();
+    EXPECT_EQ(Find("Chat/Input")->Get<InputField>().GetText(), "") << "one backspace takes the whole flag";
+    Input::InjectKey(Key::Escape);
+    Step();
+
+    ASSERT_TRUE(Bots().JoinTeamOf(userId));
+    Await([] { return UIHomeBattleView::GetMemberSize() == 2; });
+    Bots().Chat("我爱🇨🇳");
+    AwaitText("Chat/Line", "我爱🇨🇳");
+    Bots().TeamChat(userId, "🇨🇳🇯🇵 走起👍🏽 👨‍👩‍👧‍👦");
+    AwaitText("Chat/Line", "🇨🇳🇯🇵 走起👍🏽 👨‍👩‍👧‍👦");
+    Tap("Chat/Line");
+    Tap("Chat/Window");
+    AwaitShown("UIChatView/ChatItem");
+    Wait(0.6);
+    Shot("chat_flags");
+    AwaitText("UIChatView/ChatItem", "我爱🇨🇳");
+    AwaitText("UIChatView/ChatItem", "🇨🇳🇯🇵 走起👍🏽");
+
+    // A line that is too long loses the flag that the cut would halve.
+    Bots().Chat(std::string(119, 'a') + "🇨🇳");
+    Await([] { return Received() == 3; });
+    EXPECT_EQ(ChatHub::Instance->GetChanneledChatList().back()->Msg, std::string(119, 'a'));
+}
+
 TEST_F(Chat, AFloodWhileTheWindowIsOpenShowsOnlyWhatTheHubKeeps) {
     GoToTheTeamRoom();
     Tap("Chat/Open");

@@ -27,7 +27,7 @@ std::optional<std::vector<std::int64_t>> ParseAmounts(std::string_view text, cha
 
 void LogMalformed(std::string_view what, std::string_view text) {
     constexpr std::size_t kMostShown = 80;
-    Engine::Log::Error("Skipped a malformed {}: \"{}\"", what, TextBreaks::Shortened(text, kMostShown));
+    Engine::Log::Error("Skipped a malformed {}: \"{}\"", what, Engine::TextBreaks::Shortened(text, kMostShown));
 }
 
 std::optional<std::int64_t> ParseAmount(std::string_view text) {
