@@ -33,47 +33,42 @@ UBreakIterator* Shared() {
     return iterator.get();
 }
 
-/// The library's UTF-16, and where each code point starts in it.
-struct Utf16 {
-    explicit Utf16(std::u32string_view text) {
-        units.reserve(text.size());
-        starts.reserve(text.size() + 1);
-        for (char32_t character : text) {
-            starts.push_back(units.size());
-            // Surrogates and what lies beyond Unicode are no characters: they count as one unknown each.
-            if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) character = 0xFFFD;
-            if (character >= 0x10000) {
-                units.push_back(static_cast<UChar>(0xD7C0 + (character >> 10)));
-                units.push_back(static_cast<UChar>(0xDC00 + (character & 0x3FF)));
-            } else {
-                units.push_back(static_cast<UChar>(character));
-            }
-        }
-        starts.push_back(units.size());
-    }
+/// Surrogates and what lies beyond Unicode are no characters: they count as one unknown each.
+char32_t Usable(char32_t character) {
+    return character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF) ? U'\uFFFD' : character;
+}
 
-    std::size_t CodePointAt(std::int32_t unit) const {
-        return static_cast<std::size_t>(std::ranges::lower_bound(starts, static_cast<std::size_t>(unit)) -
-                                        starts.begin());
-    }
-
+/// The library's form of a text.
+std::u16string Utf16(std::u32string_view text) {
     std::u16string units;
-    std::vector<std::size_t> starts;
-};
+    units.reserve(text.size());
+    for (const char32_t character : text) {
+        const char32_t usable = Usable(character);
+        if (usable >= 0x10000) {
+            units.push_back(static_cast<char16_t>(0xD7C0 + (usable >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + (usable & 0x3FF)));
+        } else {
+            units.push_back(static_cast<char16_t>(usable));
+        }
+    }
+    return units;
+}
 
 /// Calls `found` with each boundary after the start, in code points, and the rule that made it. False, having found
 /// nothing, when the library cannot be used.
 template <class Found>
 bool EachBoundary(UBreakIterator* iterator, std::u32string_view text, Found found) {
-    const Utf16 utf16(text);
-    if (!iterator || utf16.units.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        return false;
-    }
+    const std::u16string units = Utf16(text);
+    if (!iterator || units.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return false;
     UErrorCode status = U_ZERO_ERROR;
-    ubrk_setText(iterator, utf16.units.data(), static_cast<std::int32_t>(utf16.units.size()), &status);
+    ubrk_setText(iterator, units.data(), static_cast<std::int32_t>(units.size()), &status);
     if (U_FAILURE(status)) return false;
+    // The boundaries come in order, so the code point that each falls on is found by walking on from the last.
+    std::size_t codePoint = 0;
+    std::int32_t unit = 0;
     for (std::int32_t at = ubrk_next(iterator); at != UBRK_DONE; at = ubrk_next(iterator)) {
-        found(utf16.CodePointAt(at), ubrk_getRuleStatus(iterator));
+        while (unit < at) unit += Usable(text[codePoint++]) >= 0x10000 ? 2 : 1;
+        found(codePoint, ubrk_getRuleStatus(iterator));
     }
     // The iterator outlives the text that it was given.
     ubrk_setText(iterator, nullptr, 0, &status);
