@@ -172,6 +172,7 @@ TEST_F(WidgetsTest, ForcedLineBreaksCountCharactersAndNeedPunctuation) {
     EXPECT_EQ(UIUtils::NewlineFake("一二三四五", 2), "一二三四五");
     EXPECT_EQ(UIUtils::NewlineFake("一二，四\n五六七", 2), "一二\n，四\n\n五六七\n");
     EXPECT_EQ(UIUtils::NewlineFake("一，二", 0), "一，二");
+    EXPECT_EQ(UIUtils::NewlineFake("一🇨🇳，四", 2), "一\n🇨🇳\n，四\n\n") << "a flag is not split";
 }
 
 TEST_F(WidgetsTest, AMirroredImageRunsItsTextureBackFromTheSeam) {
