@@ -11,6 +11,8 @@ constexpr float kBaselineBelowMiddle = 0.38f;
 constexpr float kTabStop = 1;
 /// Forgives the rounding in a box that was sized to this very text.
 constexpr float kSlack = 0.05f;
+/// A face's glyph for a character that it does not have.
+constexpr std::uint32_t kMissing = 0;
 
 bool IsSpace(char32_t character) {
     return character == U' ' || character == U'\u00A0' || character == U'\u3000';
@@ -33,6 +35,12 @@ float WidthOf(const std::vector<TextLayout::Glyph>& glyphs) {
 std::size_t LastCharacterStart(const std::vector<TextLayout::Glyph>& glyphs) {
     const auto last = std::ranges::find(glyphs.rbegin(), glyphs.rend(), false, &TextLayout::Glyph::joinsPrevious);
     return last == glyphs.rend() ? 0 : static_cast<std::size_t>(glyphs.rend() - last - 1);
+}
+
+/// Whether anything of the last character is drawn: a space is not, nor a mark that joins nothing visible.
+bool LastCharacterShows(const std::vector<TextLayout::Glyph>& glyphs) {
+    const auto start = glyphs.begin() + static_cast<std::ptrdiff_t>(LastCharacterStart(glyphs));
+    return std::any_of(start, glyphs.end(), [](const TextLayout::Glyph& glyph) { return glyph.shape; });
 }
 
 }  // namespace
@@ -70,6 +78,8 @@ TextLayout::Glyph Typesetter::GlyphAt(std::size_t index, float x, float scale) c
         glyph.advance = stop - std::fmod(x + kSlack, stop) + kSlack;
     } else if (!IsInvisible(character)) {
         const Font::Glyph& shape = _font->GlyphFor(character);
+        // A character that no font draws shows one missing mark however many code points make it: a flag is one box.
+        if (glyph.joinsPrevious && shape.index == kMissing) return glyph;
         glyph.advance = shape.advance * glyph.size;
         if (!IsSpace(character)) glyph.shape = &shape;
     }
@@ -88,7 +98,7 @@ std::size_t Typesetter::SetLine(TextLayout::Line& line, std::size_t first, float
             // A word longer than the line is broken wherever it runs out.
             const std::size_t next = wrapAt > first ? wrapAt : characterStart;
             glyphs.resize(next - first);
-            while (!glyphs.empty() && !glyphs.back().shape) glyphs.pop_back();
+            while (!glyphs.empty() && !LastCharacterShows(glyphs)) glyphs.resize(LastCharacterStart(glyphs));
             return next;
         }
         glyphs.push_back(glyph);
@@ -138,10 +148,8 @@ void Typesetter::EndWithEllipsis(TextLayout::Line& line, float width) const {
     mark.joinsPrevious = false;
     // Whole characters go, until the last one left shows and leaves room for the mark.
     while (!glyphs.empty()) {
-        const auto start = static_cast<std::ptrdiff_t>(LastCharacterStart(glyphs));
-        const bool shows = std::any_of(glyphs.begin() + start, glyphs.end(), [](auto& glyph) { return glyph.shape; });
-        if (shows && WidthOf(glyphs) + mark.advance <= width + kSlack) break;
-        glyphs.erase(glyphs.begin() + start, glyphs.end());
+        if (LastCharacterShows(glyphs) && WidthOf(glyphs) + mark.advance <= width + kSlack) break;
+        glyphs.resize(LastCharacterStart(glyphs));
     }
     mark.x = WidthOf(glyphs);
     glyphs.push_back(mark);

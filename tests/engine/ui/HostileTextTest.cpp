@@ -118,6 +118,16 @@ TEST_F(HostileTextTest, AFlagIsNeverSplitByAWrapOrACut) {
     }
 }
 
+TEST_F(HostileTextTest, ACharacterThatNoFontDrawsShowsOneMark) {
+    const auto visible = [](const TextLayout::Glyph& glyph) { return glyph.shape != nullptr; };
+    for (const char* text : {"🇨🇳", "👨‍👩‍👧‍👦", "👍🏽"}) {
+        const Typesetter typesetter(Markup::Parse(text, true), Font::Default(), kFontSize, 1);
+        EXPECT_EQ(CountIf(typesetter.Set(INFINITY), visible), 1U) << text;
+    }
+    const Typesetter flags(Markup::Parse("我🇨🇳🇯🇵", true), Font::Default(), kFontSize, 1);
+    EXPECT_EQ(CountIf(flags.Set(INFINITY), visible), 3U);
+}
+
 TEST_F(HostileTextTest, IsShownInABoxThatShrinksAndCuts) {
     Node& node = Show(R"({"name": "Text", "components": [{"type": "Text", "ellipsis": true, "minFontSize": 12,
         "fontSize": 30}]})");
