@@ -8,6 +8,7 @@
 #include "meta/rewards/UIGetItemContext.h"
 #include "meta/rewards/UIGetItemView.h"
 #include "net/account/DataMgr.h"
+#include "net/login/LoginMgr.h"
 #include "support/game/Journey.h"
 #include "ui/screens/ContextMgr.h"
 
@@ -210,6 +211,23 @@ TEST_F(HomeRewards, AProfileNameThatIsNotUtf8IsRefusedBeforeItIsSent) {
     EXPECT_EQ(TextOf("UIUserInfoView/Name"), stored);
     EXPECT_EQ(TextOf("HomeUI/Name"), stored);
     EXPECT_EQ(StoredAccount().avatar, DataMgr::Instance().userInfo()->avatar);
+}
+
+TEST_F(HomeRewards, AProfilePictureThatTheGameLacksKeepsTheOldOne) {
+    GoHome();
+    const std::string avatar = StoredAccount().avatar;
+    std::ofstream(options.dataDir / "profile.txt") << "新名字,3\n";
+    Tap("HomeUI/Avatar");
+    AwaitShown("UIUserInfoView/Copy");
+    Tap("UIUserInfoView/Avatar");
+    Wait(1);
+    EXPECT_THAT(TextOf("ToptipManager"), HasSubstr("没有这个头像"));
+    EXPECT_EQ(TextOf("UIUserInfoView/Name"), "新名字");
+    EXPECT_EQ(StoredAccount().nick, "新名字");
+    EXPECT_EQ(StoredAccount().avatar, avatar);
+    EXPECT_EQ(DataMgr::Instance().userInfo()->avatar, avatar);
+    EXPECT_EQ(LoginMgr::Instance().AvatarUrl, avatar);
+    EXPECT_TRUE(IsShown("UIUserInfoView/Avatar/Icon")) << "the old picture is shown again";
 }
 
 TEST_F(HomeRewards, TheRewardPopupShowsAnItemOrACardAndThenCallsBack) {

@@ -196,18 +196,22 @@ void UIUserInfoView::GetUserInfoFinished(const std::string& newNick, const std::
         ToptipManager::AddMessage(i18n::_("get_scope_fail"));
         return;
     }
+    // A picture that the game does not have would show as a blank square: the name is taken, the picture kept.
+    const bool knownAvatar = LoginMgr::IsKnownAvatar(newAvatar);
+    const std::string avatar = knownAvatar ? newAvatar : former.avatar;
+    if (!knownAvatar) ToptipManager::AddMessage(i18n::_("avatar_unknown"));
     UserInfoVO& user = *DataMgr::Instance().userInfo();
     user.nick = newNick;
-    user.avatar = newAvatar;
+    user.avatar = avatar;
     SyncBaseInfo();
     // The change is shown at once; one that the server does not store is taken back, and says so.
-    const auto refused = [former, asked = Profile{newNick, newAvatar}, shown = Bind([this] { SyncBaseInfo(); })] {
+    const auto refused = [former, asked = Profile{newNick, avatar}, shown = Bind([this] { SyncBaseInfo(); })] {
         if (!PutBack(former, asked)) return;
         shown();
         Dispatch(EventConst::UserInfoChanged);
         ToptipManager::AddMessage(i18n::_("get_scope_fail"));
     };
-    APIMgr::Instance().ChangeInfo(newNick, newAvatar, refused);
+    APIMgr::Instance().ChangeInfo(newNick, avatar, refused);
     Dispatch(EventConst::UserInfoChanged);
 }
 

@@ -1,5 +1,6 @@
 #include "net/login/LoginMgr.h"
 
+#include "core/media/SpriteLoader.h"
 #include "engine/Utf8.h"
 #include "engine/host/Host.h"
 #include "net/Notify.h"
@@ -45,13 +46,17 @@ void LoginMgr::OnLoggedIn(const UserInfoVOPtr& user) {
 
 void LoginMgr::GetUserInfo(UserInfoCallback finished) {
     AndroidInterface::Instance().GetUserInfo(Bind([this, finished](const std::string& nick, const std::string& avatar) {
-        if (IsUsableProfile(nick, avatar)) AdoptProfile(nick, avatar);
+        if (IsUsableProfile(nick, avatar)) AdoptProfile(nick, IsKnownAvatar(avatar) ? avatar : AvatarUrl);
         Notify(finished, nick, avatar);
     }));
 }
 
 bool LoginMgr::IsUsableProfile(const std::string& nick, const std::string& avatar) {
     return !nick.empty() && !avatar.empty() && Utf8::IsValid(nick) && Utf8::IsValid(avatar);
+}
+
+bool LoginMgr::IsKnownAvatar(const std::string& avatar) {
+    return avatar.starts_with("http") || SpriteLoader::Instance().TextureInAtlas("HeroIcon", avatar);
 }
 
 void LoginMgr::AdoptProfile(const std::string& nick, const std::string& avatar) {

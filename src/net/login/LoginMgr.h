@@ -22,11 +22,13 @@ public:
     /// Logs in to the account server. Ignored while a login runs and after one has succeeded; after `loginFailed` it
     /// can be tried again.
     void Login(std::function<void()> loginFinished, std::function<void()> loginFailed = {});
-    /// Asks the host for the player's name and picture, and adopts them when they are usable. `finished` hears the
-    /// answer either way.
+    /// Asks the host for the player's name and picture, and adopts them when they are usable; a picture that is not
+    /// known keeps the one before. `finished` hears the answer either way.
     void GetUserInfo(UserInfoCallback finished);
     /// Both are given, and in UTF-8: the host's profile may hold anything, and the account server stores only text.
     static bool IsUsableProfile(const std::string& nick, const std::string& avatar);
+    /// A web address, or a portrait that the atlas "HeroIcon" holds: any other name would show a blank picture.
+    static bool IsKnownAvatar(const std::string& avatar);
     /// Shows this name and picture everywhere: in `NickName`, `AvatarUrl` and the user record.
     void AdoptProfile(const std::string& nick, const std::string& avatar);
 
