@@ -22,7 +22,7 @@ std::optional<std::string> FromBase64(std::string_view text) {
     auto bytes = Convert(EVP_DecodeBlock, text);
     // The decoder counts the padding as zero bytes.
     const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-    if (bytes && bytes->size() >= padding) bytes->resize(bytes->size() - padding);
+    if (bytes && bytes->size() >= padding) bytes->erase(bytes->size() - padding);
     return bytes;
 }
 
