@@ -10,12 +10,19 @@
 #include <span>
 #include <stdexcept>
 
+#include "engine/JsonShape.h"
 #include "engine/render/DrawList.h"
 
 namespace Yoln::Engine {
 namespace {
 
 constexpr int kDeepestNesting = 100;
+// The glTF reader recurses into "extras" and "extensions" and runs out of stack some thousands deep; exporters write a
+// few levels. Its objects are sorted maps, so their width costs nothing out of the way.
+constexpr std::size_t kDeepestJson = 64;
+constexpr int kWidestJsonObject = std::numeric_limits<int>::max();
+// The binary header: magic, version, length, then the JSON chunk's length and type, then the JSON text.
+constexpr std::size_t kJsonLengthAt = 12, kJsonAt = 20;
 // What a position and a quaternion are multiplied by to mirror them in x.
 constexpr Vec4 kMirror{-1, 1, 1, 1};
 constexpr Vec4 kMirrorRotation{1, -1, -1, 1};
@@ -88,7 +95,15 @@ void Place(Model::Part& part, const tinygltf::Node& node) {
     part.rotation = Quat(rotation.w, rotation.x, rotation.y, rotation.z);
 }
 
+std::string_view JsonChunk(std::string_view bytes) {
+    if (bytes.size() < kJsonAt) return {};
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + kJsonLengthAt, sizeof length);
+    return bytes.substr(kJsonAt, length);
+}
+
 tinygltf::Model LoadGltf(std::string_view bytes) {
+    Require(HasModestShape(JsonChunk(bytes), kDeepestJson, kWidestJsonObject), "the JSON is nested too deeply");
     tinygltf::TinyGLTF loader;
     // Pictures are decoded by our own code, and nothing is read from the disk.
     loader.SetImageLoader([](auto...) { return true; }, nullptr);

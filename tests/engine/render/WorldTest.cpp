@@ -35,17 +35,25 @@ std::string BytesOf(const Range& values) {
     return {reinterpret_cast<const char*>(std::data(values)), std::size(values) * sizeof(values[0])};
 }
 
-std::string Glb(const json& document, const std::string& buffer) {
+std::string Glb(std::string text, const std::string& buffer) {
     const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
-    std::string text = document.dump();
     text.resize((text.size() + 3) / 4 * 4, ' ');
     const std::string chunks = word(text.size()) + "JSON" + text + word(buffer.size()) + "BIN" + '\0' + buffer;
     return "glTF" + word(2) + word(chunks.size() + 12) + chunks;
 }
 
-std::string Glb(const json& document) {
+std::string Glb(const json& document, const std::string& buffer) {
+    return Glb(document.dump(), buffer);
+}
+
+/// The positions, key times and key values of `Square`.
+std::string SquareNumbers() {
     constexpr float kNumbers[] = {-1, -1, 0, -1, 1, 0, 1, 1, 0, -1, -1, 0, 1, 1, 0, 1, -1, 0, 0, 1, 0, 0, 0, 3, 0, 0};
-    return Glb(document, BytesOf(kNumbers));
+    return BytesOf(kNumbers);
+}
+
+std::string Glb(const json& document) {
+    return Glb(document, SquareNumbers());
 }
 
 /// Two unlit squares stacked in y from -1 to 1, green below red, skinned to "Root" at the bottom edge and to its child
@@ -198,6 +206,12 @@ TEST_F(WorldTest, CorruptModelsAreRefused) {
         document[json::json_pointer(where)] = value;
         EXPECT_ANY_THROW(Model::Parse(Glb(document))) << where;
     }
+    // Written as text: a tree this deep could not even be copied.
+    constexpr std::size_t kDeep = 100'000;
+    std::string deep = Square().dump();
+    deep.replace(deep.find(R"("version":"2.0")"), 0,
+                 R"("extras":)" + std::string(kDeep, '[') + std::string(kDeep, ']') + ",");
+    EXPECT_ANY_THROW(Model::Parse(Glb(deep, SquareNumbers())));
     const std::string whole = Glb(Square());
     for (std::size_t length = 0; length < whole.size(); length += 7) {
         EXPECT_ANY_THROW(Model::Parse(whole.substr(0, length))) << length;
