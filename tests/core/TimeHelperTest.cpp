@@ -60,6 +60,11 @@ TEST_F(Notices, KeepOnlyThoseThatAreWellFormedAndCurrent) {
         EXPECT_EQ(BulletinMgr::ParseCurrent(Json::array({7, notice}).dump()).value().size(), kept ? 1u : 0u) << changes;
     }
     EXPECT_FALSE(BulletinMgr::ParseCurrent("<html>"));
+    // Each member of an ordered object is found by a linear search: a notice this wide would hold the frame for
+    // minutes.
+    std::string wide = R"([{"code": 99)";
+    for (int member = 0; member < 100'000; ++member) wide += ", \"x" + std::to_string(member) + "\": 0";
+    EXPECT_FALSE(BulletinMgr::ParseCurrent(wide + "}]"));
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "core/settings/GameConfig.h"
+#include "engine/JsonShape.h"
 #include "engine/http/WebRequest.h"
 
 namespace Yoln {
 namespace {
 
 constexpr int kMostRetries = 3;
+// A notice is a flat object of seven members; far more would only slow the reading of an ordered object to a halt.
+constexpr std::size_t kMostDepth = 32;
+constexpr int kMostMembers = 1024;
 
 }  // namespace
 
@@ -19,6 +23,10 @@ void BulletinMgr::Load(std::function<void(const Notices&)> finished) {
 }
 
 BulletinMgr::Notices BulletinMgr::ParseCurrent(std::string_view body) {
+    if (!Engine::HasModestShape(body, kMostDepth, kMostMembers)) {
+        Log::Error("The notices file is nested too deeply or too wide");
+        return std::nullopt;
+    }
     const auto file = nlohmann::ordered_json::parse(body, nullptr, false);
     if (!file.is_array()) {
         Log::Error("The notices file is not a JSON array");
