@@ -41,6 +41,12 @@ TEST_F(StoredSettings, AnUnreadableFileGivesTheDefaultsAndIsKeptAside) {
          [&] { return std::ifstream(aside).get() == '{'; }},
         {"a folder in its place", [&] { fs::create_directories(file / "inside"); },
          [&] { return fs::is_directory(aside / "inside"); }},
+        {"nested past what can be written back",
+         [&] {
+             std::ofstream(file) << R"({"count": 3, "deep": )" << std::string(100'000, '[') << std::string(100'000, ']')
+                                 << '}';
+         },
+         [&] { return std::ifstream(aside).get() == '{'; }},
     };
     for (const auto& [name, spoil, kept] : damages) {
         SCOPED_TRACE(name);

@@ -1,7 +1,9 @@
 #include "engine/host/Settings.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonShape.h"
 #include "engine/Log.h"
 #include "engine/host/SavedFile.h"
 #include "engine/scene/Runtime.h"
@@ -10,12 +12,16 @@
 namespace Yoln::Engine::Settings {
 namespace {
 
+constexpr std::size_t kDeepestSettings = 32;
+
 class Store {
 public:
     Store() {
         const SavedFile::Reading reading = SavedFile::Read(_file);
         if (reading.found == SavedFile::Found::Missing) return;
-        auto stored = nlohmann::json::parse(reading.bytes, nullptr, false);
+        // Writing the tree back recurses, so a file nested past anything that a setting holds is refused here.
+        const bool modest = HasModestShape(reading.bytes, kDeepestSettings, std::numeric_limits<int>::max());
+        auto stored = modest ? nlohmann::json::parse(reading.bytes, nullptr, false) : nlohmann::json();
         if (reading.found == SavedFile::Found::Read && stored.is_object()) {
             _values = std::move(stored);
             return;
