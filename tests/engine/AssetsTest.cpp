@@ -1,6 +1,8 @@
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/ArchiveRequest.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "support/engine/EngineTest.h"
 
@@ -34,6 +36,12 @@ TEST_F(AssetsTest, ADamagedEntryIsRefusedAndItsFileNamed) {
     std::fstream(copy, std::ios::in | std::ios::out | std::ios::binary).seekp(200) << "damage";
     EXPECT_EQ(Archive(copy).Load<TextAsset>("CN"), nullptr);
     EXPECT_TRUE(Logged(Log::Level::Error, "damaged.sd"));
+}
+
+TEST_F(AssetsTest, AFieldOfTheWrongShapeIsRefusedHoweverDeepItNests) {
+    const auto deep = nlohmann::ordered_json::parse(std::string(100'000, '[') + std::string(100'000, ']'));
+    Vec4 color;
+    EXPECT_THROW(ReadField(FieldValue(deep), color), std::runtime_error);
 }
 
 TEST_F(AssetsTest, AnAssetIsSharedWhileAnyoneHoldsIt) {

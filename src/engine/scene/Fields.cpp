@@ -111,7 +111,11 @@ Object& FieldValue::AsObject(const std::type_info& type, bool (*accepts)(Object&
 }
 
 void FieldValue::Refuse(std::string_view expected) const {
-    throw std::runtime_error(fmt::format("expected {}, found {}", expected, _json->dump()));
+    // A container is told by its kind and size: writing it out recurses as deep as it nests, and the files of the data
+    // folder can nest deeper than the stack goes.
+    const std::string found =
+        _json->is_structured() ? fmt::format("an {} of {}", _json->type_name(), _json->size()) : _json->dump();
+    throw std::runtime_error(fmt::format("expected {}, found {}", expected, found));
 }
 
 void ReadField(const FieldValue& value, bool& field) {
