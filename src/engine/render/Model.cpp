@@ -6,6 +6,7 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <nlohmann/json.hpp>
 #include <numeric>
 #include <span>
 #include <stdexcept>
@@ -21,6 +22,9 @@ constexpr int kDeepestNesting = 100;
 // few levels. Its objects are sorted maps, so their width costs nothing out of the way.
 constexpr std::size_t kDeepestJson = 64;
 constexpr int kWidestJsonObject = std::numeric_limits<int>::max();
+// Ten times the elements of the largest scene of the game. Accessors may share their bytes, so what is counted is the
+// numbers read, not the bytes of the file.
+constexpr std::size_t kMostElements = 1 << 20;
 // The binary header: magic, version, length, then the JSON chunk's length and type, then the JSON text.
 constexpr std::size_t kJsonLengthAt = 12, kJsonAt = 20;
 // What a position and a quaternion are multiplied by to mirror them in x.
@@ -102,8 +106,19 @@ std::string_view JsonChunk(std::string_view bytes) {
     return bytes.substr(kJsonAt, length);
 }
 
+/// The glTF reader gives every buffer without a "uri" a copy of the binary chunk, so a few bytes of JSON could ask for
+/// any amount of memory; an exporter writes one such buffer.
+bool SharesTheBinaryChunkOnce(std::string_view json) {
+    const auto document = nlohmann::json::parse(json, nullptr, false);
+    const auto buffers = document.find("buffers");
+    if (buffers == document.end() || !buffers->is_array()) return true;
+    return std::ranges::count_if(*buffers, [](const auto& buffer) { return !buffer.contains("uri"); }) <= 1;
+}
+
 tinygltf::Model LoadGltf(std::string_view bytes) {
-    Require(HasModestShape(JsonChunk(bytes), kDeepestJson, kWidestJsonObject), "the JSON is nested too deeply");
+    const std::string_view json = JsonChunk(bytes);
+    Require(HasModestShape(json, kDeepestJson, kWidestJsonObject), "the JSON is nested too deeply");
+    Require(SharesTheBinaryChunkOnce(json), "more than one buffer takes the binary chunk");
     tinygltf::TinyGLTF loader;
     // Pictures are decoded by our own code, and nothing is read from the disk.
     loader.SetImageLoader([](auto...) { return true; }, nullptr);
@@ -152,6 +167,8 @@ private:
         Require(accessor.count > 0 && accessor.count <= bytes.size() && accessor.byteOffset <= bytes.size() &&
                     accessor.byteOffset + (accessor.count - 1) * stride + width * parts <= bytes.size(),
                 "an accessor lies outside its view");
+        _elementsRead += accessor.count;
+        Require(_elementsRead <= kMostElements, "the model has too many elements");
 
         std::vector<Vec4> vectors;
         for (std::size_t element = 0; element < accessor.count; ++element) {
@@ -298,6 +315,7 @@ private:
     Model& _model;
     std::map<int, int> _partOfNode;
     std::map<std::pair<int, int>, std::vector<std::shared_ptr<const Mesh>>> _meshes;  // by mesh and skin
+    mutable std::size_t _elementsRead = 0;
 };
 
 }  // namespace

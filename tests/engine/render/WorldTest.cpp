@@ -200,12 +200,24 @@ TEST_F(WorldTest, CorruptModelsAreRefused) {
                                                     {"/skins/0/joints", {5}},
                                                     {"/buffers/0/uri", "other.bin"},
                                                     {"/meshes/0/primitives/0/indices", 2},
-                                                    {"/meshes/0/primitives/0/attributes/POSITION", 9999}};
+                                                    {"/meshes/0/primitives/0/attributes/POSITION", 9999},
+                                                    {"/buffers/1", {{"byteLength", 104}}}};
     for (const auto& [where, value] : damages) {
         json document = Square();
         document[json::json_pointer(where)] = value;
         EXPECT_ANY_THROW(Model::Parse(Glb(document))) << where;
     }
+    // Primitives that share one long list of indices, each read whole.
+    constexpr int kIndices = 300'000;
+    json shared = Square();
+    shared["buffers"][0]["byteLength"] = 104 + kIndices;
+    shared["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", 104}, {"byteLength", kIndices}});
+    shared["accessors"].push_back(
+        {{"bufferView", 1}, {"componentType", 5121}, {"count", kIndices}, {"type", "SCALAR"}});
+    shared["meshes"][0]["primitives"][0]["indices"] = 3;
+    for (int copy = 0; copy < 3; ++copy)
+        shared["meshes"][0]["primitives"].push_back(shared["meshes"][0]["primitives"][0]);
+    EXPECT_ANY_THROW(Model::Parse(Glb(shared, SquareNumbers() + std::string(kIndices, '\0'))));
     // Written as text: a tree this deep could not even be copied.
     constexpr std::size_t kDeep = 100'000;
     std::string deep = Square().dump();
