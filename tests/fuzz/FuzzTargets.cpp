@@ -12,7 +12,10 @@
 #include "core/config/ValueTexts.h"
 #include "core/config/records/Card.h"
 #include "core/events/EventMgr.h"
+#include "engine/audio/AudioBuffer.h"
 #include "engine/host/Clock.h"
+#include "engine/render/Model.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/TextLayout.h"
@@ -291,6 +294,23 @@ void Templates(std::string_view bytes) {
     } catch (const std::exception&) {
         // A template that cannot be read is refused with the reason.
     }
+}
+
+void Media(std::string_view bytes) {
+    const auto refused = [](const auto& read) {
+        try {
+            read();
+        } catch (const std::exception&) {
+            // A file that cannot be read is refused with the reason.
+        }
+    };
+    refused([&] { Model::Parse(bytes); });
+    Picture::Decode(bytes);
+    refused([&] { Recording::Decode(bytes); });
+    refused([&] {
+        const FontPtr font = Font::FromFile(std::string(bytes));
+        for (const char32_t character : U"A\u4E2D") font->Rasterise(font->GlyphFor(character).index, 24, 2, 0.5f);
+    });
 }
 
 }  // namespace Yoln::Fuzz

@@ -32,5 +32,8 @@ void Templates(std::string_view bytes);
 /// the join and each other arriving as one "RoomVariablesUpdate"; and "rejoin", to join the fight that they leave
 /// running. What is left of a replay is then applied at once, and the match is quit.
 void RoomVariables(std::string_view bytes);
+/// A file of an asset archive or a download, read as each kind of media: a model, a picture, a sound and a font, whose
+/// first glyphs are drawn.
+void Media(std::string_view bytes);
 
 }  // namespace Yoln::Fuzz

@@ -13,6 +13,7 @@ TEST_F(FuzzReplay, SavedInputsAreSurvived) {
     const std::pair<const char*, void (*)(std::string_view)> targets[] = {
         {"frames", &Fuzz::Frames}, {"account", &Fuzz::Account},     {"richtext", &Fuzz::RichText},
         {"tables", &Fuzz::Tables}, {"templates", &Fuzz::Templates}, {"roomvariables", &Fuzz::RoomVariables},
+        {"media", &Fuzz::Media},
     };
     Fuzz::NextFrame = [this] { Step(); };
     for (const auto& [folder, target] : targets) {
