@@ -221,6 +221,7 @@ TEST_F(HomeRewards, AProfilePictureThatTheGameLacksKeepsTheOldOne) {
     AwaitShown("UIUserInfoView/Copy");
     Tap("UIUserInfoView/Avatar");
     Wait(1);
+    Shot("profile-unknown-avatar");
     EXPECT_THAT(TextOf("ToptipManager"), HasSubstr("没有这个头像"));
     EXPECT_EQ(TextOf("UIUserInfoView/Name"), "新名字");
     EXPECT_EQ(StoredAccount().nick, "新名字");
