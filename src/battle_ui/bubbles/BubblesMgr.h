@@ -24,6 +24,9 @@ class BubblesMgr final : public Component {
 public:
     static void Describe(Fields<BubblesMgr>& fields);
 
+    /// How many times labels have been spread: once for each spot and frame with labels, however many it has.
+    int Spreads() const { return _spreads; }
+
 private:
     struct Label;
 
@@ -37,9 +40,9 @@ private:
     const std::shared_ptr<Font>& ParseFont(const BubbleData& bd) const;
     /// Shows the label, lets it drift and fade, and frees it.
     void Launch(const Label& label);
-    /// Chooses the label's drift and launch, and again those of the labels launched on the same spot in the same frame,
-    /// which have not moved yet, so that they keep clear of each other and of the labels in sight with them.
-    void Place(BubbleComponent& bubble);
+    /// Chooses the drifts and launches of the labels launched in this frame, once for each spot, so that they keep
+    /// clear of each other and of the labels in sight with them.
+    void PlaceLaunched();
     static void Fly(BubbleComponent& bubble);
     BubbleComponent& Spawn();
     static void Despawn(BubbleComponent& bubble);
@@ -58,6 +61,7 @@ private:
     std::deque<BubbleData> _bubbleQueue;
     std::vector<Ref<BubbleComponent>> _bubblesPool;  // never shrinks
     std::vector<Ref<BubbleComponent>> _launchedThisFrame;
+    int _spreads = 0;
 };
 
 }  // namespace Yoln
