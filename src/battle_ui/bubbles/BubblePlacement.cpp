@@ -147,6 +147,9 @@ std::vector<Obstacle> ObstaclesBeside(const Flight& flight, std::span<const Flig
 
 /// Each try places the labels one after the other, the first anywhere: a later one may find no room beside it.
 constexpr int kTries = 8;
+/// More labels than this on one spot cannot all rest clear at once within the ranges, however they are arranged: they
+/// are held back in turn, which one try finds as well as many.
+constexpr std::size_t kMostRearranged = 8;
 /// Moves tried for a label that has no clear one.
 constexpr int kCrowdedSamples = 24;
 
@@ -294,7 +297,7 @@ std::vector<BubblePlacement::Flight> BubblePlacement::Spread(std::span<const Fli
         flight.launch = now;
         return ClearCount(Rows(flight, ObstaclesBeside(flight, taken))) > 0;
     });
-    const int tries = together.size() > 1 && roomForEach ? kTries : 1;
+    const int tries = together.size() > 1 && together.size() <= kMostRearranged && roomForEach ? kTries : 1;
     for (int attempt = 0; attempt < tries && bestCost != std::pair<float, double>{0, 0}; ++attempt) {
         std::vector<Flight> placed(taken.begin(), taken.end());
         std::vector<Flight> ways;
