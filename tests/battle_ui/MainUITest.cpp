@@ -348,7 +348,7 @@ TEST_F(MainUITest, NumbersOfABusyFightLandClearOfThoseStillRising) {
                 Bubble(plain(40), 1);
                 ++launched;
             }
-            if (frame == 84) Shot(fmt::format("busy-numbers-{}", round));
+            if (frame == 84 && round == 0) Shot("busy-numbers");
         });
         EXPECT_EQ(read, launched);
     }
