@@ -160,6 +160,7 @@ void BubblesMgr::Launch(const Label& label) {
     bubble.opacity = label.opacity;
     // Shown at the end of the frame, once every label launched with it is known.
     node.Get<CanvasGroup>().SetAlpha(0);
+    bubble.unplaced = true;
     _launchedThisFrame.emplace_back(bubble);
 }
 
@@ -167,9 +168,7 @@ void BubblesMgr::PlaceLaunched() {
     // The labels already in flight, and those placed in this frame so far, which the next spot keeps clear of.
     std::vector<BubblePlacement::Flight> taken;
     for (const Ref<BubbleComponent>& bubble : _bubblesPool) {
-        if (bubble->Spawned && std::ranges::find(_launchedThisFrame, bubble) == _launchedThisFrame.end()) {
-            taken.push_back(bubble->flight);
-        }
+        if (bubble->Spawned && !bubble->unplaced) taken.push_back(bubble->flight);
     }
     auto unplaced = _launchedThisFrame.begin();
     while (unplaced != _launchedThisFrame.end()) {
@@ -186,9 +185,11 @@ void BubblesMgr::PlaceLaunched() {
         for (std::size_t i = 0; i < ways.size(); ++i) {
             BubbleComponent& bubble = *unplaced[static_cast<std::ptrdiff_t>(i)];
             bubble.flight = ways[i];
-            taken.push_back(ways[i]);
+            bubble.unplaced = false;
             // A label freed before the end of its frame, as on entering Ready, stays free.
-            if (bubble.Spawned) Fly(bubble);
+            if (!bubble.Spawned) continue;
+            taken.push_back(ways[i]);
+            Fly(bubble);
         }
         unplaced = others;
     }

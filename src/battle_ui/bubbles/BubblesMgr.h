@@ -16,6 +16,8 @@ public:
     /// Its way in the pool's space, and when it sets out, which the labels launched after it keep clear of.
     BubblePlacement::Flight flight;
     float opacity = 1;
+    /// Launched in this frame, and not yet placed.
+    bool unplaced = false;
 };
 
 /// Draws what floats over the battlefield: combat numbers, name tags and the pets' bars. Numbers are queued, and drawn
