@@ -48,7 +48,7 @@ private:
     void TestBody() override {}
 };
 
-/// The budget is 8 ms, a quarter of a frame.
+/// The budget is 2 ms, a sixteenth of a frame.
 void LabelsOnOneActor(benchmark::State& state) {
     Burst burst;
     for (auto _ : state) state.SetIterationTime(burst.Frame());

@@ -268,16 +268,22 @@ std::vector<Rect> InSightBeside(const BubblePlacement::Flight& flight,
     return inSight;
 }
 
-/// Sets the flight's launch and drift: the first step at which it has a clear move, else at once where it covers least.
-float Choose(BubblePlacement::Flight& flight, std::span<const BubblePlacement::Flight> placed, double now) {
+/// Sets the flight's launch and drift to the first step at which it has a clear move, if there is one.
+bool ChooseClear(BubblePlacement::Flight& flight, std::span<const BubblePlacement::Flight> placed, double now) {
     const double holdStep = InSightFor() / kHoldSteps;
     for (int step = 0; step <= kHoldSteps; ++step) {
         flight.launch = now + step * holdStep;
         if (const std::optional<Vec2> move = ClearMove(Rows(flight, ObstaclesBeside(flight, placed)))) {
             flight.drift = *move;
-            return 0;
+            return true;
         }
     }
+    return false;
+}
+
+/// Sets the flight to set out at once where it covers least, and answers how much that is.
+float ChooseLeastCovering(BubblePlacement::Flight& flight, std::span<const BubblePlacement::Flight> placed,
+                          double now) {
     flight.launch = now;
     const std::vector<Rect> inSight = InSightBeside(flight, placed);
     const Drift least = LeastCovering(Rows(flight, ObstaclesBeside(flight, placed)), inSight);
@@ -293,17 +299,22 @@ std::vector<BubblePlacement::Flight> BubblePlacement::Spread(std::span<const Fli
     // What a try covers, then how long it holds its labels back, less being better.
     std::pair<float, double> bestCost{-1, 0};
     // Trying again rearranges the labels among themselves: worth it only when each has room among the others.
-    const bool roomForEach = std::ranges::all_of(together, [&](Flight flight) {
-        flight.launch = now;
-        return ClearCount(Rows(flight, ObstaclesBeside(flight, taken))) > 0;
-    });
-    const int tries = together.size() > 1 && together.size() <= kMostRearranged && roomForEach ? kTries : 1;
+    const bool rearranged =
+        together.size() > 1 && together.size() <= kMostRearranged && std::ranges::all_of(together, [&](Flight flight) {
+            flight.launch = now;
+            return ClearCount(Rows(flight, ObstaclesBeside(flight, taken))) > 0;
+        });
+    const int tries = rearranged ? kTries : 1;
     for (int attempt = 0; attempt < tries && bestCost != std::pair<float, double>{0, 0}; ++attempt) {
         std::vector<Flight> placed(taken.begin(), taken.end());
         std::vector<Flight> ways;
         std::pair<float, double> cost{0, 0};
+        // Once a label has found no room, those after it meet all that it met and more: a storm, in which room is too
+        // rare to be worth the search.
+        bool storm = false;
         for (Flight flight : together) {
-            cost.first += Choose(flight, placed, now);
+            storm = storm || !ChooseClear(flight, placed, now);
+            if (storm) cost.first += ChooseLeastCovering(flight, placed, now);
             cost.second += flight.launch - now;
             placed.push_back(flight);
             ways.push_back(flight);
