@@ -4,6 +4,7 @@
 #include "battle/actors/HeroComponent.h"
 #include "battle/scene/BattleSceneComponent.h"
 #include "battle/vos/BubbleData.h"
+#include "battle_ui/bubbles/BubblesMgr.h"
 #include "battle_ui/equipment/EquipmentContext.h"
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Card.h"
@@ -54,18 +55,122 @@ protected:
         Step();
     }
 
-    /// The part of the screen that a number's text covers: it starts at the left of its box, centred in its height.
+    /// The part of the screen that a number's text covers, whatever covers it: it starts at the left of its box,
+    /// centred in its height.
     static Rect TextSpan(const Node& label) {
         const Node& value = label.Child("Value");
         const auto& text = value.Get<Text>();
-        const Rect box = ShownPart(value).value();
-        const Vec2 scale = box.Size() / value.Size();
-        const float halfHeight = text.PreferredHeight() * scale.y / 2;
-        return {{box.min.x, box.Center().y - halfHeight},
-                {box.min.x + text.PreferredWidth() * scale.x, box.Center().y + halfHeight}};
+        const Canvas& canvas = *value.FindInParents<Canvas>();
+        const Rect box = canvas.ScreenRect(value);
+        const Node& pool = *label.Parent();
+        const Vec2 perUnit = canvas.ScreenRect(pool).Size() / pool.Size();
+        const Vec2 size = Vec2(text.PreferredWidth(), text.PreferredHeight()) * Vec2(value.LocalScale()) * perUnit;
+        return {{box.min.x, box.Center().y - size.y / 2}, {box.min.x + size.x, box.Center().y + size.y / 2}};
     }
 
     static float FillAt(std::string_view path) { return Find(path)->Get<Image>().FillAmount(); }
+
+    static std::shared_ptr<Action> MakeAction(ActionType type, float oriHp, float curHp,
+                                              const std::function<void(Action&)>& change = {}) {
+        auto made = std::make_shared<Action>();
+        made->Type = type;
+        made->OriHp = oriHp;
+        made->CurHp = curHp;
+        if (change) change(*made);
+        return made;
+    }
+
+    /// Raises a number for the hit on the hero of that seat, as the replay does.
+    static void Bubble(const std::shared_ptr<Action>& hit, int seat = 0) {
+        Dispatch(EventConst::NewBubble,
+                 BubbleData{hit, BattleSceneComponent::Instance()->WorldCamera, HeroAt(seat).Owner().Position()});
+    }
+
+    /// Steps, calling `feed` with the number of each frame first, for `frames` frames and then until the labels are all
+    /// free again, and checks in every frame that each reads on its own. Labels that come into sight in one frame have
+    /// set out together from their spots and may cross a little as they part, never at rest; any other two never meet
+    /// from when both have read until either has left sight. Answers how many times a label was read.
+    int WatchLabels(
+        int frames = 1, const std::function<void(int)>& feed = [](int) {}) {
+        // A label is in sight once it is this much of its full opacity, as fast as it comes out of its hit; it reads
+        // from this much on.
+        constexpr float kInSight = 0.25f;
+        constexpr float kReadable = 0.9f;
+        // Labels that set out together from one spot still cross a little as they part; at rest they never do.
+        constexpr float kPartingOverlap = 0.2f;
+        constexpr double kRested = 0.9;
+        constexpr double kLongest = 20;
+        const auto overlap = [](const Rect& a, const Rect& b) {
+            const Vec2 both = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
+            return both.x * both.y / std::min(a.Size().x * a.Size().y, b.Size().x * b.Size().y);
+        };
+        struct Seen {
+            const Node* label;
+            Rect span;
+            /// Of its full opacity.
+            float shown;
+            double since;
+            bool read;
+        };
+        /// Since when each label in use has been shown, whether it has read in this use, and the use's launch.
+        std::map<const Node*, std::tuple<double, bool, double>> showing;
+        int read = 0;
+        const double start = Time::Now();
+        // Labels are taken from the pool a frame or two after their hits.
+        bool inUse = false;
+        bool used = false;
+        for (int frame = 0; frame < frames || inUse || !used; ++frame) {
+            if (Time::Now() - start > kLongest) {
+                ADD_FAILURE() << "The labels never went";
+                return read;
+            }
+            feed(frame);
+            Step();
+            inUse = false;
+            std::vector<Seen> seen;
+            for (const Ref<Node>& label : Find("BubblesPool")->Children()) {
+                if (label->LocalScale().x == 0) {
+                    showing.erase(&*label);
+                    continue;
+                }
+                inUse = used = true;
+                // Gains show at most at 0.8.
+                const float full = label->Get<Text>("Value").GetText().starts_with('+') ? 0.8f : 1;
+                const float shown = label->Get<CanvasGroup>().Alpha() / full;
+                // Not yet set out, or used again.
+                if (shown == 0) {
+                    showing.erase(&*label);
+                    continue;
+                }
+                // A label freed and taken again within one frame starts a new use with a launch of its own.
+                const double launch = label->Get<BubbleComponent>().flight.launch;
+                auto use = showing.try_emplace(&*label, Time::Now(), false, launch).first;
+                if (std::get<2>(use->second) != launch) use->second = {Time::Now(), false, launch};
+                auto& [since, wasRead, _] = use->second;
+                if (shown >= kReadable && !wasRead) {
+                    wasRead = true;
+                    ++read;
+                }
+                // Off the screen, as the rival's may be.
+                if (!IsShown(label->Child("Value"))) continue;
+                if (shown >= kInSight) seen.push_back({&*label, TextSpan(*label), shown, since, wasRead});
+            }
+            for (std::size_t i = 0; i < seen.size(); ++i) {
+                for (std::size_t j = i + 1; j < seen.size(); ++j) {
+                    const Seen& a = seen[i];
+                    const Seen& b = seen[j];
+                    const bool together = a.since == b.since;
+                    if (together ? std::min(a.shown, b.shown) < kReadable : !a.read || !b.read) continue;
+                    const float most = together && Time::Now() - a.since < kRested ? kPartingOverlap : 0;
+                    EXPECT_LE(overlap(a.span, b.span), most)
+                        << "\"" << TextOf(*a.label) << "\" and \"" << TextOf(*b.label) << "\" at "
+                        << Time::Now() - start << " s, in sight since " << a.since - start << " and " << b.since - start
+                        << " s";
+                }
+            }
+        }
+        return read;
+    }
 };
 
 constexpr const char* kLeftFigures = "StatusBar/Left/Figures";
@@ -196,75 +301,70 @@ TEST_F(MainUITest, ANumberFreedEarlyLastsItsWholeNextUse) {
 
 TEST_F(MainUITest, NumbersThatLandTogetherOnOneActorEachReadOnTheirOwn) {
     StartQuietFight();
-    const auto action = [](ActionType type, float oriHp, float curHp, auto&& change) {
-        auto made = std::make_shared<Action>();
-        made->Type = type;
-        made->OriHp = oriHp;
-        made->CurHp = curHp;
-        change(*made);
-        return made;
-    };
-    const auto nothing = [](Action&) {};
-    const auto missed = action(ActionType::BeHit, 100, 100, [](Action& a) { a.IsMissing = true; });
-    const auto crit = action(ActionType::BeHit, 100, 6, [](Action& a) { a.IsCrit = true; });
-    const auto twice = action(ActionType::BeHit, 200, 12, [](Action& a) { a.Times = 2; });
+    const auto missed = MakeAction(ActionType::BeHit, 100, 100, [](Action& a) { a.IsMissing = true; });
+    const auto crit = MakeAction(ActionType::BeHit, 100, 6, [](Action& a) { a.IsCrit = true; });
+    const auto twice = MakeAction(ActionType::BeHit, 200, 12, [](Action& a) { a.Times = 2; });
     // Big numbers: the ranges leave room for only two of them side by side.
-    const auto big = action(ActionType::BeHit, 1000, 400, nothing);
+    const auto big = MakeAction(ActionType::BeHit, 1000, 400);
     struct Case {
         const char* what;
         std::vector<std::shared_ptr<Action>> hits;
     };
     const Case cases[] = {
         {"a miss beside a critical hit, both falling", {missed, crit}},
-        {"two heals", {action(ActionType::HpAdd, 10, 14, nothing), action(ActionType::HpAdd, 14, 61, nothing)}},
+        {"two heals", {MakeAction(ActionType::HpAdd, 10, 14), MakeAction(ActionType::HpAdd, 14, 61)}},
         {"the two hits of one action", {twice, twice}},
         {"a burst of four big hits", {big, big, big, big}},
     };
-    // A label reads once it is this much of its full opacity; fainter, it is still darting out of the hit.
-    constexpr float kReadable = 0.9f;
-    // Labels that set out together from one spot still cross a little as they part; at rest they never do.
-    constexpr float kPartingOverlap = 0.2f;
-    constexpr double kRested = 0.9;
-    const auto overlap = [](const Rect& a, const Rect& b) {
-        const Vec2 both = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
-        return both.x * both.y / std::min(a.Size().x * a.Size().y, b.Size().x * b.Size().y);
-    };
-    const Ref<Camera> camera = BattleSceneComponent::Instance()->WorldCamera;
-    const Vec3 feet = HeroAt(0).Owner().Position();
     for (const Case& each : cases) {
         for (int round = 0; round < 6; ++round) {
             SCOPED_TRACE(fmt::format("{} in round {}", each.what, round));
-            for (const auto& hit : each.hits) Dispatch(EventConst::NewBubble, BubbleData{hit, camera, feet});
-            std::optional<double> start;
-            bool rested = false;
-            std::set<const Node*> read;
-            for (bool inUse = true; inUse || !start;) {
-                Step();
-                inUse = false;
-                std::vector<Rect> spans;
-                for (const Ref<Node>& label : Find("BubblesPool")->Children()) {
-                    if (label->LocalScale().x == 0) continue;
-                    inUse = true;
-                    // Gains show at most at 0.8.
-                    const float shown = label->Get<Text>("Value").GetText().starts_with('+') ? 0.8f : 1;
-                    if (label->Get<CanvasGroup>().Alpha() < kReadable * shown) continue;
-                    spans.push_back(TextSpan(*label));
-                    read.insert(&*label);
-                }
-                if (inUse && !start) start = Time::Now();
-                ASSERT_LT(Time::Now() - start.value_or(Time::Now()), 5);
-                const bool atRest = !rested && start && Time::Now() - *start >= kRested;
-                rested = rested || atRest;
-                for (std::size_t i = 0; i < spans.size(); ++i) {
-                    for (std::size_t j = i + 1; j < spans.size(); ++j) {
-                        EXPECT_LE(overlap(spans[i], spans[j]), atRest ? 0 : kPartingOverlap)
-                            << "at " << Time::Now() - *start << " s";
-                    }
-                }
-            }
-            EXPECT_EQ(read.size(), each.hits.size());
+            for (const auto& hit : each.hits) Bubble(hit);
+            EXPECT_EQ(WatchLabels(), static_cast<int>(each.hits.size()));
         }
     }
+}
+
+TEST_F(MainUITest, NumbersOfABusyFightLandClearOfThoseStillRising) {
+    StartQuietFight();
+    const auto plain = [](float loss) { return MakeAction(ActionType::BeHit, 1000, 1000 - loss); };
+    const auto heal = [](float gain) { return MakeAction(ActionType::HpAdd, 100, 100 + gain); };
+    const auto immune = MakeAction(ActionType::BeHit, 100, 100, [](Action& a) { a.IgnoreDmg = true; });
+    // The moments of a busy fight on one walking hero, each while the numbers of the last two still show, with a hit
+    // now and then on its rival. Faster, the ranges would leave no room for the wide immune hits.
+    const std::map<int, std::vector<std::shared_ptr<Action>>> moments = {
+        {0, {plain(55)}}, {14, {plain(25)}}, {28, {plain(619)}}, {42, {heal(8), heal(4)}},
+        {56, {immune}},   {70, {plain(55)}}, {84, {immune}},     {98, {plain(25)}},
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        int launched = 0;
+        const int read = WatchLabels(moments.rbegin()->first + 1, [&](int frame) {
+            const auto moment = moments.find(frame);
+            if (moment == moments.end()) return;
+            for (const auto& hit : moment->second) Bubble(hit);
+            launched += static_cast<int>(moment->second.size());
+            if (frame % 20 == 0) {
+                Bubble(plain(40), 1);
+                ++launched;
+            }
+            if (frame == 84 && round == 0) Shot("busy-numbers");
+        });
+        EXPECT_EQ(read, launched);
+    }
+}
+
+TEST_F(MainUITest, ABurstIsSpreadOnceForEachSpot) {
+    StartQuietFight();
+    const auto& bubbles = Find("BubblesPool")->Parent()->Get<BubblesMgr>();
+    const int before = bubbles.Spreads();
+    // As area damage does: many labels on one hero in one frame, and some on another.
+    constexpr int kOnOne = 8;
+    constexpr int kOnOther = 3;
+    for (int hit = 0; hit < kOnOne; ++hit) Bubble(MakeAction(ActionType::BeHit, 100, 90 - hit));
+    for (int hit = 0; hit < kOnOther; ++hit) Bubble(MakeAction(ActionType::BeHit, 100, 80 - hit), 1);
+    EXPECT_EQ(WatchLabels(), kOnOne + kOnOther);
+    EXPECT_EQ(bubbles.Spreads() - before, 2);
 }
 
 TEST_F(MainUITest, APetBarShowsInItsOwnDuelAndGoesWithThePet) {

@@ -1,3 +1,5 @@
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "meta/collection/CardItemData.h"
@@ -50,6 +52,27 @@ protected:
 
     bool serversHeld = false;
 };
+
+TEST_F(Collection, TheHeroesPageHidesTheBackdropBehindIt) {
+    OpenPage("Hero");
+    // The left edge beside the list, between the page's band and the menu bar.
+    const auto edge = [this] {
+        Step(true);
+        Step(true);
+        const Picture frame = Renderer::Capture();
+        std::vector<glm::u8vec4> pixels;
+        for (int y = frame.size.y * 3 / 10; y < frame.size.y * 7 / 10; ++y) {
+            for (int x = 0; x < frame.size.x / 200 + 1; ++x) pixels.push_back(frame.At({x, y}));
+        }
+        return pixels;
+    };
+    const std::vector<glm::u8vec4> shown = edge();
+    // Nothing of the forest or its hero may show through the page.
+    for (const char* part : {"Glade", "Hero"}) Find(fmt::format("senlin_ui/{}", part))->SetActive(false);
+    const std::vector<glm::u8vec4> bare = edge();
+    ASSERT_EQ(bare.size(), shown.size());
+    EXPECT_EQ(std::ranges::mismatch(bare, shown).in1, bare.end()) << "the backdrop shows through the page";
+}
 
 TEST_F(Collection, UpgradingAHeroChangesItsGroupAndTheBadge) {
     OpenPage("Hero");

@@ -2,11 +2,15 @@
 
 #include "core/sound/SoundManager.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
 #include "meta/settings/UIAgeVerifiedView.h"
 #include "meta/settings/UIOpenScopeSettingView.h"
 #include "meta/settings/UIShowFileView.h"
 #include "support/game/Journey.h"
 #include "ui/screens/ContextMgr.h"
+#include "ui/toasts/ToptipManager.h"
 
 namespace Yoln::Testing {
 namespace {
@@ -119,6 +123,57 @@ TEST_F(InfoPages, TheRealNameFormChecksItsFieldsAndTheScopePromptStepsBack) {
     ShotAtRest("scope_prompt");
     Tap("UIOpenScopeSettingView/Confirm");
     EnterTeamRoom();
+}
+
+TEST_F(InfoPages, AToastKeepsClearOfTheDialogInFront) {
+    // Shows a long toast over the dialog, and takes a picture once it has faded in.
+    const auto toastOver = [this](std::string_view dialog) {
+        ToptipManager::AddMessage("请详细阅读用户协议和隐私政策并同意该协议政策。");
+        Wait(0.6);
+        Shot(fmt::format("toast_over_{}", dialog));
+        const Ref<Node> panel = Find(fmt::format("{}/Panel", dialog));
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(IsShown("Toptip"));
+        const Canvas& canvas = *panel->FindInParents<Canvas>();
+        // Its controls and texts, the title on its ribbon included.
+        std::vector<Ref<Node>> parts{panel};
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Node& part = *parts[i];
+            if (part.TryGet<Text>() || part.TryGet<PointerHandler>() || &part == &*panel) {
+                EXPECT_FALSE(ToptipManager::Covers(canvas.ScreenRect(part))) << dialog << " " << part.name;
+            }
+            for (const Ref<Node>& child : part.Children()) {
+                if (child->IsActive()) parts.push_back(child);
+            }
+        }
+    };
+    GoHome();
+    Tap("HomeUI/Settings");
+    AwaitShown("UISettingView/Music/Switch");
+    toastOver("UISettingView");
+    // A tap finds the control uncovered.
+    Tap("UISettingView/Music/Switch");
+    TapAt({5, 300});
+    Await([] { return !Find("UISettingView"); });
+
+    ContextMgr::Instance().Open<UIOpenScopeSettingContext>("scope.album", "保存图片需要相册权限", nullptr);
+    AwaitShown("UIOpenScopeSettingView/Confirm");
+    toastOver("UIOpenScopeSettingView");
+    Tap("UIOpenScopeSettingView/Confirm");
+    Await([] { return !Find("UIOpenScopeSettingView"); });
+    // Once the dialog has gone, the toast is back where toasts show.
+    const Vec2 home = Find("Toptip")->AnchoredPosition();
+    ToptipManager::HideAll();
+    ToptipManager::AddMessage("请详细阅读用户协议和隐私政策并同意该协议政策。");
+    Wait(0.6);
+    EXPECT_EQ(Find("Toptip")->AnchoredPosition(), home);
+
+    EnterMatch();
+    Tap("Top/Menu");
+    AwaitShown("UISettingInBattleView/Quit");
+    toastOver("UISettingInBattleView");
+    TapAt({5, 5});
+    Await([] { return !Find("UISettingInBattleView"); });
 }
 
 }  // namespace

@@ -8,9 +8,10 @@
 namespace Yoln {
 
 /// Where floating numbers drift to, and when they set out. Each moves aside by a random whole number of units and along
-/// its line by a random distance times its `rise`; among those moves it takes one whose resting place is clear of the
-/// places of the numbers in sight at the same time, so that numbers landing together each read on their own. When the
-/// ranges leave no such place, the number is held back until the others have faded.
+/// its line by a random distance times its `rise`; among those moves it takes one that keeps it clear of the numbers in
+/// sight with it, so that each reads on their own: clear all the way of those launched at other moments, and at rest of
+/// those that set out with it from the same spot, which part as they rise. When the ranges leave no such move, the
+/// number is held back until the others have faded.
 namespace BubblePlacement {
 
 /// A label's flight, in seconds: it moves to its resting place, fading in meanwhile, then fades out there.
@@ -37,9 +38,9 @@ struct Flight {
     Rect Resting() const { return {extent.min + origin + drift, extent.max + origin + drift}; }
 };
 
-/// The labels that set out together at `now`, in their order, with drifts and launches chosen: clear of each other and
-/// of those of `taken` in sight at the same time where the ranges leave room for that, if need be by holding them
-/// back, and otherwise setting out at once and covering as little of `taken` as could be found.
+/// The labels that set out together from one spot at `now`, in their order, with drifts and launches chosen: clear of
+/// each other and of those of `taken` in sight at the same time where the ranges leave room for that, if need be by
+/// holding them back, and otherwise setting out at once and covering as little of `taken` as could be found.
 std::vector<Flight> Spread(std::span<const Flight> together, std::span<const Flight> taken, double now);
 
 }  // namespace BubblePlacement

@@ -98,11 +98,11 @@ Routine BubblesMgr::ReadBubbleQueue() {
     while (true) {
         co_await EndOfFrame();
         CoroutineHelper::StartTimer();
-        _launchedThisFrame.clear();
         while (!_bubbleQueue.empty() && !CoroutineHelper::CheckIfPassed(kBudgetMilliseconds)) {
             NewBubble(_bubbleQueue.front());
             _bubbleQueue.pop_front();
         }
+        PlaceLaunched();
     }
 }
 
@@ -158,33 +158,42 @@ void BubblesMgr::Launch(const Label& label) {
 
     bubble.flight = {.origin = label.origin, .extent = Extent(node, !label.icon.empty()), .rise = label.rise};
     bubble.opacity = label.opacity;
-    Place(bubble);
+    // Shown at the end of the frame, once every label launched with it is known.
+    node.Get<CanvasGroup>().SetAlpha(0);
+    bubble.unplaced = true;
     _launchedThisFrame.emplace_back(bubble);
 }
 
-void BubblesMgr::Place(BubbleComponent& bubble) {
-    constexpr float kSameSpot = 1;
-    std::vector<Ref<BubbleComponent>> together;
+void BubblesMgr::PlaceLaunched() {
+    // The labels already in flight, and those placed in this frame so far, which the next spot keeps clear of.
     std::vector<BubblePlacement::Flight> taken;
-    for (const Ref<BubbleComponent>& other : _bubblesPool) {
-        if (!other->Spawned || other == Ref(bubble)) continue;
-        const bool beside = glm::distance(other->flight.origin, bubble.flight.origin) < kSameSpot &&
-                            std::ranges::count(_launchedThisFrame, other) > 0;
-        if (beside) {
-            together.push_back(other);
-        } else {
-            taken.push_back(other->flight);
+    for (const Ref<BubbleComponent>& bubble : _bubblesPool) {
+        if (bubble->Spawned && !bubble->unplaced) taken.push_back(bubble->flight);
+    }
+    auto unplaced = _launchedThisFrame.begin();
+    while (unplaced != _launchedThisFrame.end()) {
+        // Those of one spot move to the front of what is left, in their order.
+        constexpr float kSameSpot = 1;
+        const Vec2 spot = (*unplaced)->flight.origin;
+        const auto others = std::stable_partition(unplaced, _launchedThisFrame.end(), [&](Ref<BubbleComponent> each) {
+            return glm::distance(each->flight.origin, spot) < kSameSpot;
+        });
+        std::vector<BubblePlacement::Flight> together;
+        for (auto each = unplaced; each != others; ++each) together.push_back((*each)->flight);
+        const std::vector<BubblePlacement::Flight> ways = BubblePlacement::Spread(together, taken, Time::Now());
+        ++_spreads;
+        for (std::size_t i = 0; i < ways.size(); ++i) {
+            BubbleComponent& bubble = *unplaced[static_cast<std::ptrdiff_t>(i)];
+            bubble.flight = ways[i];
+            bubble.unplaced = false;
+            // A label freed before the end of its frame, as on entering Ready, stays free.
+            if (!bubble.Spawned) continue;
+            taken.push_back(ways[i]);
+            Fly(bubble);
         }
+        unplaced = others;
     }
-    together.emplace_back(bubble);
-
-    std::vector<BubblePlacement::Flight> flights;
-    for (const Ref<BubbleComponent>& each : together) flights.push_back(each->flight);
-    const std::vector<BubblePlacement::Flight> ways = BubblePlacement::Spread(flights, taken, Time::Now());
-    for (std::size_t i = 0; i < together.size(); ++i) {
-        together[i]->flight = ways[i];
-        Fly(*together[i]);
-    }
+    _launchedThisFrame.clear();
 }
 
 void BubblesMgr::Fly(BubbleComponent& bubble) {

@@ -16,6 +16,8 @@ public:
     /// Its way in the pool's space, and when it sets out, which the labels launched after it keep clear of.
     BubblePlacement::Flight flight;
     float opacity = 1;
+    /// Launched in this frame, and not yet placed.
+    bool unplaced = false;
 };
 
 /// Draws what floats over the battlefield: combat numbers, name tags and the pets' bars. Numbers are queued, and drawn
@@ -23,6 +25,9 @@ public:
 class BubblesMgr final : public Component {
 public:
     static void Describe(Fields<BubblesMgr>& fields);
+
+    /// How many times labels have been spread: once for each spot and frame with labels, however many it has.
+    int Spreads() const { return _spreads; }
 
 private:
     struct Label;
@@ -37,9 +42,9 @@ private:
     const std::shared_ptr<Font>& ParseFont(const BubbleData& bd) const;
     /// Shows the label, lets it drift and fade, and frees it.
     void Launch(const Label& label);
-    /// Chooses the label's drift and launch, and again those of the labels launched on the same spot in the same frame,
-    /// which have not moved yet, so that they keep clear of each other and of the labels in sight with them.
-    void Place(BubbleComponent& bubble);
+    /// Chooses the drifts and launches of the labels launched in this frame, once for each spot, so that they keep
+    /// clear of each other and of the labels in sight with them.
+    void PlaceLaunched();
     static void Fly(BubbleComponent& bubble);
     BubbleComponent& Spawn();
     static void Despawn(BubbleComponent& bubble);
@@ -58,6 +63,7 @@ private:
     std::deque<BubbleData> _bubbleQueue;
     std::vector<Ref<BubbleComponent>> _bubblesPool;  // never shrinks
     std::vector<Ref<BubbleComponent>> _launchedThisFrame;
+    int _spreads = 0;
 };
 
 }  // namespace Yoln

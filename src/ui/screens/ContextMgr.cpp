@@ -212,7 +212,7 @@ Ref<BaseView> ContextMgr::FrontWith(bool BaseView::*setting) const {
     for (const auto* contexts : {&contextStack, &singleList}) {
         for (const ContextPtr& context : *contexts) {
             const Ref<BaseView> view = ScreenOf(context);
-            if (view && (*view).*setting && DepthOf(view) > DepthOf(front)) front = view;
+            if (view && (!setting || (*view).*setting) && DepthOf(view) > DepthOf(front)) front = view;
         }
     }
     return front;

@@ -40,6 +40,8 @@ public:
     void HideCity() {}
 
     bool ViewInOpenedList(UiType uiType) const;
+    /// The front-most open screen; absent when none is open.
+    Ref<BaseView> FrontView() const { return FrontWith(nullptr); }
     /// Whether a push of that type is waiting for its template.
     bool ViewIsLoading(UiType uiType) const;
     ContextPtr PeekOrNull() const { return contextStack.empty() ? nullptr : contextStack.back(); }
@@ -66,7 +68,7 @@ private:
     void Dismiss(ContextPtr context, Leaving how);
     void RemoveLoadingMark(UiType uiType);
 
-    /// The front-most open screen that has the setting.
+    /// The front-most open screen that has the setting, or any without one.
     Ref<BaseView> FrontWith(bool BaseView::*setting) const;
     void CheckUseViewBg();
     void CheckBlur();

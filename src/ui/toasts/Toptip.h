@@ -37,6 +37,8 @@ public:
     bool leaving = false;
     /// Where its template puts it.
     Vec2 home{0};
+    /// Where the manager put it for this show, which it leaves to keep clear of a dialog.
+    Vec2 placed{0};
     ShowAction OnShowAction;
     std::any TagData;
     std::string tipId;

@@ -6,9 +6,11 @@
 #include "core/localize/i18n.h"
 #include "engine/anim/TweenPlayer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Rects.h"
 #include "engine/ui/Text.h"
 #include "ui/root/UiDefines.h"
+#include "ui/screens/BaseView.h"
 #include "ui/screens/ContextMgr.h"
 
 namespace Yoln {
@@ -27,6 +29,33 @@ constexpr float kStaySeconds = 3;
 constexpr float kLeaveFadeSeconds = 2;
 constexpr float kLeaveSlideSeconds = 0.5f;
 
+/// Between a toast and the panel of a dialog, in the toasts' units.
+constexpr float kPanelGap = 24;
+
+/// Adds what the node and those under it draw: a panel's ribbon may stand out of it.
+void AddDrawn(const Canvas& canvas, const Node& node, Rect& bounds) {
+    const auto* graphic = node.TryGet<Graphic>();
+    if (graphic && graphic->IsEnabled()) bounds = Union(bounds, canvas.ScreenRect(node));
+    for (const Ref<Node>& child : node.Children()) {
+        if (child->IsActive()) AddDrawn(canvas, *child, bounds);
+    }
+}
+
+/// The screen part that the panel of the front-most screen covers, for a dialog: the screens that float over the
+/// others keep their controls on a child "Panel".
+std::optional<Rect> FrontPanel() {
+    if (!ContextMgr::HaveInstance()) return std::nullopt;
+    const Ref<BaseView> front = ContextMgr::Instance().FrontView();
+    if (!front || !front->Owner().IsActiveInHierarchy()) return std::nullopt;
+    const Ref<Node> panel = front->Owner().Find("Panel");
+    if (!panel || !panel->IsActiveInHierarchy()) return std::nullopt;
+    const Ref<Canvas> canvas = panel->FindInParents<Canvas>();
+    if (!canvas) return std::nullopt;
+    Rect drawn = canvas->ScreenRect(*panel);
+    AddDrawn(*canvas, *panel, drawn);
+    return drawn;
+}
+
 }  // namespace
 
 void ToptipManager::Describe(Fields<ToptipManager>& fields) {
@@ -43,6 +72,40 @@ void ToptipManager::OnCreate() {
     MonoSingleton::OnCreate();
     if (!root) root = Owner();
     Owner().Get<Canvas>().worldCamera = UiDefines::Instance().ViewCamera();
+}
+
+void ToptipManager::OnStart() {
+    RestartRoutine(KeepClearOfDialogs(), "KeepClearOfDialogs");
+}
+
+Routine ToptipManager::KeepClearOfDialogs() {
+    while (true) {
+        // After the frame's screens have opened, closed and laid themselves out.
+        co_await EndOfFrame();
+        if (!moveUp && !toptips.empty() && toptips.front()) KeepClear(*toptips.front());
+    }
+}
+
+void ToptipManager::KeepClear(Toptip& item) const {
+    Node& toast = item.Owner();
+    toast.SetAnchoredPosition(item.placed);
+    const std::optional<Rect> panel = FrontPanel();
+    if (!panel || toast.Size().y <= 0) return;
+    const Canvas& canvas = Owner().Get<Canvas>();
+    const Rect at = canvas.ScreenRect(toast);
+    if (!Overlap(at, *panel)) return;
+    const Rect screen = canvas.ScreenRect(Owner());
+    const float perUnit = at.Size().y / toast.Size().y;
+    const float gap = kPanelGap * perUnit;
+    // Above the panel, nearer where toasts are looked for, else below it. On a page that leaves room for neither, the
+    // toast stays where it was put.
+    const float up = panel->max.y + gap - at.min.y;
+    const float down = panel->min.y - gap - at.max.y;
+    if (at.max.y + up <= screen.max.y) {
+        toast.SetAnchoredPosition(item.placed + Vec2(0, up / perUnit));
+    } else if (at.min.y + down >= screen.min.y) {
+        toast.SetAnchoredPosition(item.placed + Vec2(0, down / perUnit));
+    }
 }
 
 bool ToptipManager::IsPopupShown() {
@@ -92,7 +155,8 @@ Ref<Toptip> ToptipManager::AddItem(Toptip::ShowAction onShowAction, std::any tag
     item.tipId = tipId;
     item.OnShowAction = std::move(onShowAction);
     const bool inBattle = BattleSimulator::HaveInstance() && BattleSimulator::Instance().RoomSize != 0;
-    item.Owner().SetAnchoredPosition(inBattle ? item.home : kPositionOutsideBattle);
+    item.placed = inBattle ? item.home : kPositionOutsideBattle;
+    item.Owner().SetAnchoredPosition(item.placed);
     if (moveUp) {
         OnShow(item);
     } else {

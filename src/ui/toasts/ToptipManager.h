@@ -54,9 +54,14 @@ private:
     enum Stage { kWaiting, kFadingIn, kHolding, kFadingOut };
 
     void OnCreate() override;
+    void OnStart() override;
     static Ref<Toptip> AddText(const std::string& message, const std::string& pool, const std::string& tipId = {},
                                Toptip::ShowAction onShowAction = {}, std::any tagData = {});
     void PutAway(Toptip& item);
+    /// Moves the shown toast off the panel of the dialog in front, whose controls it would cover, and back when the
+    /// dialog has gone.
+    Routine KeepClearOfDialogs();
+    void KeepClear(Toptip& item) const;
 
     // Queue mode.
     void OnShowAnimation(Toptip& item);
