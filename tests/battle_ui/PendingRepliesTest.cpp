@@ -1,5 +1,5 @@
 #include "battle/GameConf.h"
-#include "battle_ui/PendingReplies.h"
+#include "battle/PendingReplies.h"
 #include "battle_ui/equipment/EquipmentContext.h"
 #include "battle_ui/equipment/UIEquipmentView.h"
 #include "core/config/ConfigMgr.h"
@@ -126,6 +126,35 @@ TEST_F(PendingRepliesTest, APurchaseWithoutAReplyIsGivenUpWhenThePhaseEnds) {
     // The late refusal of the purchase given up is not told again: only that of the new one.
     EXPECT_TRUE(ToldOfFailure());
     EXPECT_FALSE(WaitUntil(ToldOfFailure, 1));
+}
+
+/// A reply that comes in the frame in which the phase changes, after the change: it is taken, and only it.
+TEST_F(PendingRepliesTest, AReplyInTheFrameOfThePhaseChangeIsNotGivenUpToo) {
+    OpenStore();
+    answers["Cmd_BuyCard"] = Object{{"success", "ok"},
+                                    {"cardId", "offer0"},
+                                    {"user", Player(0, {{"3", kMoney - 1}, {"10", Pool({BlueCard(1)})}})},
+                                    {"refreshed", true}};
+    listening = false;
+    Tap("UIStoreView/Card1");
+    Steps(2);
+    listening = true;
+    Set({{"status", "GoFighting"}});
+    EXPECT_EQ(UserAt(0).Money, kMoney - 1);
+    EXPECT_FALSE(ToldOfFailure());
+
+    Set({{"status", "Ready"}});
+    const auto pick = OpenPick();
+    answers["Cmd_SelectEquipment"] =
+        Object{{"success", "ok"}, {"vo", Object{{"0", "worn0"}, {"1", pick->userVo->heroVo->EquipmentsPool.at(0)}}}};
+    listening = false;
+    Tap("UIEquipmentView/Item");
+    Steps(2);
+    listening = true;
+    Set({{"status", "Ready"}});
+    EXPECT_FALSE(ToldOfFailure());
+    EXPECT_FALSE(Find("UIEquipmentView"));
+    EXPECT_TRUE(pick->Selected) << "the pick was unlocked after it was made";
 }
 
 TEST_F(PendingRepliesTest, AReplyThatNeverComesIsGivenUpInTimeThoughThePhaseGoesOn) {
