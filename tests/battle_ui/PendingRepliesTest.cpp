@@ -157,6 +157,31 @@ TEST_F(PendingRepliesTest, AReplyInTheFrameOfThePhaseChangeIsNotGivenUpToo) {
     EXPECT_TRUE(pick->Selected) << "the pick was unlocked after it was made";
 }
 
+TEST_F(PendingRepliesTest, APurchaseAfterThePickIsNotGivenUpWhenTheRoomEndsThePick) {
+    const auto pick = OpenPick();
+    answers["Cmd_SelectEquipment"] =
+        Object{{"success", "ok"}, {"vo", Object{{"0", "worn0"}, {"1", pick->userVo->heroVo->EquipmentsPool.at(0)}}}};
+    players[0] = Player(0, {{"3", kMoney}, {"10", Pool({BlueCard(0), BlueCard(1)})}}, {{"27", Array()}});
+    Tap("UIEquipmentView/Item");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIStoreView/Card1"); }));
+    ASSERT_EQ(Match().Status(), R::BattleStatus::SelectEquipment) << "the others are still picking";
+
+    answers["Cmd_BuyCard"] = Object{{"success", "ok"},
+                                    {"cardId", "offer0"},
+                                    {"user", Player(0, {{"3", kMoney - 1}, {"10", Pool({BlueCard(1)})}})},
+                                    {"refreshed", true}};
+    listening = false;
+    Tap("UIStoreView/Card1");
+    Steps(2);
+    players[0] = Player(0, {{"3", kMoney - 1}, {"10", Pool({BlueCard(1)})}});
+    Set({{"status", "Ready"}});
+    EXPECT_FALSE(ToldOfFailure());
+    listening = true;
+    EXPECT_TRUE(WaitUntil(
+        [] { return TextOf("UIStoreView/Card1/Name") == ConfigMgr::Instance().Get<Card>(BlueCard(1))->Name(); }));
+    EXPECT_FALSE(ToldOfFailure());
+}
+
 TEST_F(PendingRepliesTest, AReplyThatNeverComesIsGivenUpInTimeThoughThePhaseGoesOn) {
     OpenStore();
     servers.SpoilNext("Cmd_BuyCard", Servers::Fault::Drop);
