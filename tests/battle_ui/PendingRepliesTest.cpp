@@ -128,33 +128,43 @@ TEST_F(PendingRepliesTest, APurchaseWithoutAReplyIsGivenUpWhenThePhaseEnds) {
     EXPECT_FALSE(WaitUntil(ToldOfFailure, 1));
 }
 
-/// A reply that comes in the frame in which the phase changes, after the change: it is taken, and only it.
-TEST_F(PendingRepliesTest, AReplyInTheFrameOfThePhaseChangeIsNotGivenUpToo) {
-    OpenStore();
-    answers["Cmd_BuyCard"] = Object{{"success", "ok"},
-                                    {"cardId", "offer0"},
-                                    {"user", Player(0, {{"3", kMoney - 1}, {"10", Pool({BlueCard(1)})}})},
-                                    {"refreshed", true}};
-    listening = false;
-    Tap("UIStoreView/Card1");
-    Steps(2);
-    listening = true;
-    Set({{"status", "GoFighting"}});
-    EXPECT_EQ(UserAt(0).Money, kMoney - 1);
-    EXPECT_FALSE(ToldOfFailure());
+/// Events come at the end of the frame: a reply of that frame, taken before them, is not given up as well.
+TEST_F(PendingRepliesTest, AReplyInTheFrameOfAPhaseChangeOrALostConnectionIsNotGivenUpToo) {
+    const std::vector<std::function<void()>> events{
+        [] { Dispatch(EventConst::UpdateStatus, R::BattleStatus::GoFighting); },
+        [] { Dispatch(EventConst::ConnectLost, std::string("idle")); },
+    };
+    for (const auto& event : events) {
+        PendingReplies& replies = Node::Create("Screen").GetOrAdd<PendingReplies>();
+        int applied = 0;
+        int gaveUp = 0;
+        const auto replied = replies.Await([&](int) { ++applied; }, [&] { ++gaveUp; });
+        const auto other = replies.Await([&](int) { ++applied; }, [&] { ++gaveUp; });
+        event();
+        replied(1);
+        other(1);
+        Steps(2);
+        EXPECT_EQ(applied, 2);
+        EXPECT_EQ(gaveUp, 0);
+        EXPECT_FALSE(ToldOfFailure());
+        EXPECT_FALSE(replies.IsWaiting());
+    }
+}
 
-    Set({{"status", "Ready"}});
-    const auto pick = OpenPick();
-    answers["Cmd_SelectEquipment"] =
-        Object{{"success", "ok"}, {"vo", Object{{"0", "worn0"}, {"1", pick->userVo->heroVo->EquipmentsPool.at(0)}}}};
-    listening = false;
-    Tap("UIEquipmentView/Item");
+TEST_F(PendingRepliesTest, OnlyTheWaitsStillOnAreGivenUpEachWithItsOwnGiveUp) {
+    PendingReplies& replies = Node::Create("Screen").GetOrAdd<PendingReplies>();
+    std::vector<std::string> gaveUp;
+    const auto first = replies.Await([](int) {}, [&] { gaveUp.push_back("first"); });
+    const auto second =
+        replies.Await([](int) { ADD_FAILURE() << "a reply given up was taken"; }, [&] { gaveUp.push_back("second"); });
+    replies.Await([](int) {}, [&] { gaveUp.push_back("third"); });
+    first(1);
+    Dispatch(EventConst::ConnectLost, std::string("idle"));
     Steps(2);
-    listening = true;
-    Set({{"status", "Ready"}});
-    EXPECT_FALSE(ToldOfFailure());
-    EXPECT_FALSE(Find("UIEquipmentView"));
-    EXPECT_TRUE(pick->Selected) << "the pick was unlocked after it was made";
+    second(1);
+    EXPECT_EQ(gaveUp, (std::vector<std::string>{"third", "second"})) << "the last taken is given back first";
+    EXPECT_TRUE(ToldOfFailure());
+    EXPECT_FALSE(replies.IsWaiting());
 }
 
 TEST_F(PendingRepliesTest, APurchaseAfterThePickIsNotGivenUpWhenTheRoomEndsThePick) {

@@ -237,13 +237,7 @@ TEST_F(MatchBarsJourney, PicksEquipmentAfterOneRefreshOrRunsOutOfTime) {
 }
 
 /// Alone, or with a team-mate who is still picking as the player buys, and picks as the purchase goes out.
-class BuyAfterThePick : public MatchBarsJourney, public testing::WithParamInterface<bool> {
-protected:
-    void Step(bool draw) override { holdServers ? EngineTest::Step(draw) : MatchBarsJourney::Step(draw); }
-
-    /// While set the servers read nothing, so that what they do next comes before the client's request.
-    bool holdServers = false;
-};
+class BuyAfterThePick : public MatchBarsJourney, public testing::WithParamInterface<bool> {};
 
 TEST_P(BuyAfterThePick, BuysAtOnce) {
     const bool inTeam = GetParam();
@@ -271,16 +265,13 @@ TEST_P(BuyAfterThePick, BuysAtOnce) {
         EXPECT_EQ(Match().Status(), BattleStatus::SelectEquipment);
     }
 
-    const int money = Me().Money;
-    holdServers = inTeam;
-    Tap("UIStoreView/Card1");
     if (inTeam) {
-        // The team-mate's pick ends the phase before the room reads the purchase: the new status comes first.
-        Servers::BattleRoom& room = *servers.Running().Battle().RoomOf(userId);
-        room.PlayerOf(friendId).equipmentPool.clear();
-        room.Update();
-        holdServers = false;
+        // The team-mate's pick ends the phase as the player taps: the new status is on its way before the purchase.
+        servers.Running().Battle().RoomOf(userId)->PlayerOf(friendId).equipmentPool.clear();
+        PollServers();
     }
+    const int money = Me().Money;
+    Tap("UIStoreView/Card1");
     Await([&] { return Me().Money != money || IsShown("ToptipHurt"); });
     AwaitStatus(BattleStatus::Ready);
     Wait(1);
