@@ -147,7 +147,8 @@ TEST_F(MatchBarsJourney, RefusalsLeaveTheStoreUsable) {
 
     servers.RefuseNext("Cmd_RefreshCardPool");
     Tap("UIStoreView/Refresh");
-    Await([&] { return Logged(Log::Level::Error, "Refresh card pool: "); });
+    // The server's reason is told, and a refusal is not taken for an unknown outcome.
+    Await([&] { return Logged(Log::Level::Error, "Refresh card pool: not available"); });
 
     Me().Money = 19;
     Tap("UIStoreView/Card1");

@@ -92,7 +92,7 @@ struct UserReply {
     std::string confId;      ///< the lucky genre's gift; empty for none
 
     /// Whether the server said no, rather than sent what cannot be read: then nothing was done.
-    bool IsRefusal() const { return !success && !verdict.empty() && verdict != "ok"; }
+    bool IsRefusal() const { return !verdict.empty() && verdict != "ok"; }
 
     void ParseFromSfsObject(const Sfs::Object& obj);
 };
@@ -111,7 +111,7 @@ struct EquipmentReply {
     EquipmentVoPtr vo;
 
     /// Whether the server said no, rather than sent what cannot be read: then nothing was done.
-    bool IsRefusal() const { return !success && !verdict.empty() && verdict != "ok"; }
+    bool IsRefusal() const { return !verdict.empty() && verdict != "ok"; }
 
     void ParseFromSfsObject(const Sfs::Object& obj);
 };
@@ -122,7 +122,7 @@ struct EquipmentPoolReply {
     std::vector<std::string> pool;
 
     /// Whether the server said no, rather than sent what cannot be read: then nothing was done.
-    bool IsRefusal() const { return !success && !verdict.empty() && verdict != "ok"; }
+    bool IsRefusal() const { return !verdict.empty() && verdict != "ok"; }
 
     void ParseFromSfsObject(const Sfs::Object& obj);
 };
