@@ -18,7 +18,7 @@ enum class Fault {
     /// The request changes nothing and is never answered. Only a game server's commands take it.
     Drop,
 };
-// A game server's command takes failing and mistyping as a refusal.
+// A game server's command takes failing as a refusal.
 
 /// "Refused", "Garbled", "Failed", "Mistyped" or "Dropped": what befell the request, as the name of a test case says
 /// it.

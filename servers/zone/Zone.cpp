@@ -30,6 +30,17 @@ Object RefusedData(const std::string& command, const Object& params, const std::
     return data;
 }
 
+/// The same members with values of the wrong types: a text where a number or a flag belongs, a number elsewhere.
+Object Mistyped(const Object& data) {
+    Object mistyped;
+    for (const Sfs::Member& member : data) {
+        const bool isText =
+            member.value.If<std::string>() || member.value.If<Object>() || member.value.If<Sfs::Array>();
+        mistyped.Put(member.key, isText ? Sfs::Value(7) : Sfs::Value("7"));
+    }
+    return mistyped;
+}
+
 void SendOutbox(Session& session) {
     for (const Sfs::Bytes& frame : std::exchange(session.outbox, {})) {
         if (!session.muted) session.socket.Send(frame);
@@ -202,8 +213,9 @@ void Zone::Extension(Session& session, const Object& params) {
     if (fault == Fault::Drop) return;
     Object data;
     try {
-        Require(command && !fault, "not available");
+        Require(command && (!fault || fault == Fault::Mistype), "not available");
         data = (*command)(session.user->name, arguments);
+        if (fault) data = Mistyped(data);
     } catch (const Refused& refusal) {
         data = RefusedData(name, arguments, refusal.what());
     } catch (const Sfs::Error& malformed) {

@@ -49,6 +49,14 @@ public:
     /// Empty outside a match.
     const std::string& RoomName() const { return _currentRoomName; }
     R::BattleStatus Status() const { return _status; }
+    /// The phase that the local player is in: once their own equipment pick is over they are buying, while the room
+    /// waits for the others' picks.
+    R::BattleStatus PlayersPhase() const {
+        return _status == R::BattleStatus::SelectEquipment && _pickedThisPhase ? R::BattleStatus::Ready : _status;
+    }
+    /// Asks the server for the local player's record and shows it: after a request whose outcome is not known, so that
+    /// the money, the cards, the offer and the pick are what the server has.
+    void SyncMyUser();
     /// The number of the last frame that this turn's replay has played.
     int ReplayedFrame() const { return _replayedFrame; }
     int Turn() const { return _turn; }
@@ -217,6 +225,7 @@ private:
     Routine LeaveBattlefieldDelay();
     void TakeEndPositions();
     void OnEquipmentOffered(const UserVoPtr& fresh);
+    void OnMyUserSynced(const UserVoPtr& fresh);
     void OnYolnFinished(const UserList& push);
     void OpenResultView();
     void ShowDeathOnce();
@@ -291,6 +300,8 @@ private:
     std::optional<ServerConf> _currentServerConf;
     std::string _currentRoomName;
     int _storeRefreshedTurn = -1;
+    /// The local player's pick of this equipment phase is over.
+    bool _pickedThisPhase = false;
     std::vector<Ref<Node>> _cardVfxObjects;
     TurnFrames _replay;
     std::size_t _nextFrame = 0;  // in `_replay.Frames`

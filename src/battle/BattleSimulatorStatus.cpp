@@ -55,6 +55,7 @@ void BattleSimulator::OnRoomVariablesUpdate(const Sfs::RoomVariablesEvent& updat
 }
 
 void BattleSimulator::EnterStatus(BattleStatus previous) {
+    _pickedThisPhase = false;
     // After a stall several statuses arrive in one frame, and the rest of a fight must not land on the next turn.
     if (_status != BattleStatus::Battle) FlushReplay();
 
@@ -167,10 +168,26 @@ void BattleSimulator::OnEquipmentOffered(const UserVoPtr& fresh) {
     if (me->Dead()) return ShowDeathOnce();
 
     const auto picked = InMatch([this] {
+        _pickedThisPhase = true;
         Change2ReadyStatus(_status);
         Dispatch(EventConst::OpenStoreView);
     });
     ContextMgr::Instance().Open<EquipmentContext>(me, picked, CurStepLastSeconds());
+}
+
+void BattleSimulator::SyncMyUser() {
+    APIMgr::Instance().UserSync(LoginMgr::Instance().UserId(),
+                                InMatch(std::bind_front(&BattleSimulator::OnMyUserSynced, this)));
+}
+
+void BattleSimulator::OnMyUserSynced(const UserVoPtr& fresh) {
+    const UserVoPtr me = MyUser();
+    if (!fresh || !me || fresh->UserId != me->UserId) return;
+    me->SyncFrom(*fresh, _status == BattleStatus::Battle);
+    // The pick's refreshes as the server counts them: one that was given up may have been made.
+    me->RefreshEquipmentsPoolTimes = fresh->RefreshEquipmentsPoolTimes;
+    Dispatch(EventConst::UserSynced, me);
+    Dispatch(EventConst::RefreshStore);
 }
 
 void BattleSimulator::OnYolnFinished(const UserList& push) {

@@ -2,9 +2,9 @@
 #include <array>
 
 #include "battle/BattleSimulator.h"
+#include "battle/PendingReplies.h"
 #include "battle/actors/AnimatorComponent.h"
 #include "battle/actors/HeroComponent.h"
-#include "battle_ui/PendingReplies.h"
 #include "core/config/records/Card.h"
 #include "core/events/EventMgr.h"
 #include "guide/GuideMgr.h"
@@ -100,7 +100,7 @@ void GuideMgr::AskScript(ScriptCommand command, Action replied) {
     PendingReplies& replies = Owner().GetOrAdd<PendingReplies>();
     if (replies.IsWaiting()) {
         if (Time::Now() - _scriptAskedAt < kAskAgainSeconds) return;
-        replies.Forget();
+        replies.ForgetAll();
     }
     _scriptAskedAt = Time::Now();
     (APIMgr::Instance().*command)(replies.Await(std::move(replied)));

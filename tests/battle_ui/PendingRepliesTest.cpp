@@ -1,5 +1,5 @@
 #include "battle/GameConf.h"
-#include "battle_ui/PendingReplies.h"
+#include "battle/PendingReplies.h"
 #include "battle_ui/equipment/EquipmentContext.h"
 #include "battle_ui/equipment/UIEquipmentView.h"
 #include "core/config/ConfigMgr.h"
@@ -126,6 +126,70 @@ TEST_F(PendingRepliesTest, APurchaseWithoutAReplyIsGivenUpWhenThePhaseEnds) {
     // The late refusal of the purchase given up is not told again: only that of the new one.
     EXPECT_TRUE(ToldOfFailure());
     EXPECT_FALSE(WaitUntil(ToldOfFailure, 1));
+}
+
+/// Events come at the end of the frame: a reply of that frame, taken before them, is not given up as well.
+TEST_F(PendingRepliesTest, AReplyInTheFrameOfAPhaseChangeOrALostConnectionIsNotGivenUpToo) {
+    const std::vector<std::function<void()>> events{
+        [] { Dispatch(EventConst::UpdateStatus, R::BattleStatus::GoFighting); },
+        [] { Dispatch(EventConst::ConnectLost, std::string("idle")); },
+    };
+    for (const auto& event : events) {
+        PendingReplies& replies = Node::Create("Screen").GetOrAdd<PendingReplies>();
+        int applied = 0;
+        int gaveUp = 0;
+        const auto replied = replies.Await([&](int) { ++applied; }, [&] { ++gaveUp; });
+        const auto other = replies.Await([&](int) { ++applied; }, [&] { ++gaveUp; });
+        event();
+        replied(1);
+        other(1);
+        Steps(2);
+        EXPECT_EQ(applied, 2);
+        EXPECT_EQ(gaveUp, 0);
+        EXPECT_FALSE(ToldOfFailure());
+        EXPECT_FALSE(replies.IsWaiting());
+    }
+}
+
+TEST_F(PendingRepliesTest, OnlyTheWaitsStillOnAreGivenUpEachWithItsOwnGiveUp) {
+    PendingReplies& replies = Node::Create("Screen").GetOrAdd<PendingReplies>();
+    std::vector<std::string> gaveUp;
+    const auto first = replies.Await([](int) {}, [&] { gaveUp.push_back("first"); });
+    const auto second =
+        replies.Await([](int) { ADD_FAILURE() << "a reply given up was taken"; }, [&] { gaveUp.push_back("second"); });
+    replies.Await([](int) {}, [&] { gaveUp.push_back("third"); });
+    first(1);
+    Dispatch(EventConst::ConnectLost, std::string("idle"));
+    Steps(2);
+    second(1);
+    EXPECT_EQ(gaveUp, (std::vector<std::string>{"third", "second"})) << "the last taken is given back first";
+    EXPECT_TRUE(ToldOfFailure());
+    EXPECT_FALSE(replies.IsWaiting());
+}
+
+TEST_F(PendingRepliesTest, APurchaseAfterThePickIsNotGivenUpWhenTheRoomEndsThePick) {
+    const auto pick = OpenPick();
+    answers["Cmd_SelectEquipment"] =
+        Object{{"success", "ok"}, {"vo", Object{{"0", "worn0"}, {"1", pick->userVo->heroVo->EquipmentsPool.at(0)}}}};
+    players[0] = Player(0, {{"3", kMoney}, {"10", Pool({BlueCard(0), BlueCard(1)})}}, {{"27", Array()}});
+    Tap("UIEquipmentView/Item");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIStoreView/Card1"); }));
+    ASSERT_EQ(Match().Status(), R::BattleStatus::SelectEquipment) << "the others are still picking";
+
+    answers["Cmd_BuyCard"] = Object{{"success", "ok"},
+                                    {"cardId", "offer0"},
+                                    {"user", Player(0, {{"3", kMoney - 1}, {"10", Pool({BlueCard(1)})}})},
+                                    {"refreshed", true}};
+    listening = false;
+    Tap("UIStoreView/Card1");
+    Steps(2);
+    players[0] = Player(0, {{"3", kMoney - 1}, {"10", Pool({BlueCard(1)})}});
+    Set({{"status", "Ready"}});
+    EXPECT_FALSE(ToldOfFailure());
+    listening = true;
+    EXPECT_TRUE(WaitUntil(
+        [] { return TextOf("UIStoreView/Card1/Name") == ConfigMgr::Instance().Get<Card>(BlueCard(1))->Name(); }));
+    EXPECT_FALSE(ToldOfFailure());
 }
 
 TEST_F(PendingRepliesTest, AReplyThatNeverComesIsGivenUpInTimeThoughThePhaseGoesOn) {

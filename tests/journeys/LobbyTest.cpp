@@ -1,4 +1,5 @@
 #include "battle/BattleSimulator.h"
+#include "battle/GameConf.h"
 #include "core/config/ModeConst.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -262,6 +263,20 @@ TEST_F(Lobby, TheHeroChoiceAndTheVoteLeadIntoTheBattle) {
     Await([] { return !Find("HomeUI") && !Find("UIHomeBattleView"); });
     EXPECT_EQ(Scenes::CurrentName(), "BattleScene");
     EXPECT_EQ(BattleSimulator::Instance().MyUser()->heroVo->ConfigId, chosen);
+}
+
+TEST_F(Lobby, ARerollWhoseReplyNeverComesIsGivenUpWhileTheChoiceLasts) {
+    GoHome();
+    EnterTeamRoom();
+    FindMatch();
+    servers.SpoilNext("Cmd_UseProp", Servers::Fault::Drop);
+    Tap("UIHomeBattleView/RefreshHeroes");
+    AwaitShown("ToptipHurt", GameConf::SELECT_HERO_SECONDS / 2.0);
+    EXPECT_EQ(TextOf("ToptipHurt"), "操作失败，请重试");
+    EXPECT_EQ(TextOf("UIHomeBattleView/RefreshHeroes/Price"), "1");
+    Tap("UIHomeBattleView/RefreshHeroes");
+    Await([] { return TextOf("UIHomeBattleView/RefreshHeroes/Price") == "2"; });
+    EXPECT_EQ(servers.RequestCount("Cmd_UseProp"), 2);
 }
 
 TEST_F(Lobby, ARefusedRefreshOrConfirmationLeavesTheHeroChoiceOpen) {

@@ -23,6 +23,8 @@
 #include "net/socket/Protocol.h"
 #include "servers/battle/BattleRoom.h"
 #include "servers/battle/BattleServer.h"
+#include "servers/battle/Entrant.h"
+#include "servers/lobby/LobbyServer.h"
 #include "support/game/Journey.h"
 
 namespace Yoln::Testing {
@@ -145,7 +147,8 @@ TEST_F(MatchBarsJourney, RefusalsLeaveTheStoreUsable) {
 
     servers.RefuseNext("Cmd_RefreshCardPool");
     Tap("UIStoreView/Refresh");
-    Await([&] { return Logged(Log::Level::Error, "Refresh card pool: "); });
+    // The server's reason is told, and a refusal is not taken for an unknown outcome.
+    Await([&] { return Logged(Log::Level::Error, "Refresh card pool: not available"); });
 
     Me().Money = 19;
     Tap("UIStoreView/Card1");
@@ -232,6 +235,74 @@ TEST_F(MatchBarsJourney, PicksEquipmentAfterOneRefreshOrRunsOutOfTime) {
     Tap("ReadyPlace/Ready");
     AwaitShown("UIEquipmentView/Item", kLongestPhaseSeconds);
     Await([] { return !Find("UIEquipmentView") && IsShown("UIStoreView"); }, kLongestPhaseSeconds);
+}
+
+/// Alone, or with a team-mate who is still picking as the player buys, and picks as the purchase goes out.
+class BuyAfterThePick : public MatchBarsJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(BuyAfterThePick, BuysAtOnce) {
+    const bool inTeam = GetParam();
+    Rules().equipmentTurns = {2};
+    GoHome();
+    EnterTeamRoom();
+    const std::string friendId = servers.AddVeteran("team-mate");
+    if (inTeam) {
+        auto& teams = servers.Running().Lobby().Hall().AllTeams();
+        teams.Join(*teams.Find(userId), Servers::Entrant::OfAccount(servers.Shared(), friendId));
+        teams.SetStatus(friendId, Servers::MemberStatus::Ready);
+        Wait(1);
+    }
+    FindMatch();
+    ChooseAndLoad();
+    AwaitShown("UIModeView/Panel", kLongestPhaseSeconds);
+    Tap("UIModeView/Panel");
+    Await([] { return !Find("UIModeView"); });
+    Tap("ReadyPlace/Ready");
+    // Without the player a turn's buying phase runs its whole time.
+    AwaitShown("UIEquipmentView/Item", 3 * kLongestPhaseSeconds);
+    Tap("UIEquipmentView/Item");
+    AwaitShown("UIStoreView/Card1");
+    if (inTeam) {
+        EXPECT_EQ(Match().Status(), BattleStatus::SelectEquipment);
+    }
+
+    if (inTeam) {
+        // The team-mate's pick ends the phase as the player taps: the new status is on its way before the purchase.
+        servers.Running().Battle().RoomOf(userId)->PlayerOf(friendId).equipmentPool.clear();
+        PollServers();
+    }
+    const int money = Me().Money;
+    Tap("UIStoreView/Card1");
+    Await([&] { return Me().Money != money || IsShown("ToptipHurt"); });
+    AwaitStatus(BattleStatus::Ready);
+    Wait(1);
+    EXPECT_FALSE(IsShown("ToptipHurt")) << TextOf("ToptipManager");
+    EXPECT_TRUE(IsShown("Card1/Sold"));
+    EXPECT_EQ(Me().Money, OnServer().money);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, BuyAfterThePick, testing::Values(false, true),
+                         [](const auto& inTeam) { return inTeam.param ? "InATeam" : "Alone"; });
+
+/// A reply that cannot be read, though the server did the work.
+TEST_F(MatchBarsJourney, AfterAReplyThatCannotBeReadShowsWhatTheServerDid) {
+    Rules().equipmentTurns = {2};
+    EnterStore();
+    const int money = Me().Money;
+    servers.SpoilNext(Protocol::Cmd_BuyCard, Servers::Fault::Mistype);
+    Tap("UIStoreView/Card1");
+    AwaitShown("ToptipHurt");
+    Await([&] { return Me().Money != money; });
+    EXPECT_EQ(Me().Money, OnServer().money);
+    EXPECT_TRUE(IsShown("Card1/Sold"));
+
+    Tap("ReadyPlace/Ready");
+    AwaitShown("UIEquipmentView/Item", kLongestPhaseSeconds);
+    servers.SpoilNext(Protocol::Cmd_SelectEquipment, Servers::Fault::Mistype);
+    Tap("UIEquipmentView/Item");
+    // The pick is the server's: the screen closes at once, not with its countdown.
+    Await([] { return !Find("UIEquipmentView") && IsShown("UIStoreView/Card1"); }, 3);
+    EXPECT_EQ(OnServer().fighter.equipment.size(), 1u);
 }
 
 TEST_F(MatchBarsJourney, AnEquipmentPickThatTimesOutUnderTheFingerBuysNothingInTheStoreBelow) {

@@ -2,7 +2,7 @@
 
 #include "battle/BattleSimulator.h"
 #include "battle/GameConf.h"
-#include "battle_ui/PendingReplies.h"
+#include "battle/PendingReplies.h"
 #include "core/localize/i18n.h"
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"

@@ -1,9 +1,11 @@
 #include "battle_ui/equipment/UIEquipmentView.h"
 
-#include "battle_ui/PendingReplies.h"
+#include "battle/BattleSimulator.h"
+#include "battle/PendingReplies.h"
 #include "battle_ui/equipment/EquipmentContext.h"
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Equipment.h"
+#include "core/events/EventMgr.h"
 #include "core/util/TimeHelper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -39,11 +41,24 @@ void UIEquipmentView::Enter(const ContextPtr& context) {
     ToptipManager::HideAll();
     btnRefresh->SetOnClick([this] { RefreshOffer(); });
     _replies = Owner().GetOrAdd<PendingReplies>();
-    _replies->SetOnGiveUp([this] {
-        if (_refreshing) GiveRefreshBack();
-        Unlock();
+    Listen(EventConst::UserSynced, *this, [this](const UserVoPtr& player) {
+        if (player == ContextAs<EquipmentContext>().userVo) OnSynced();
     });
     SetView(true);
+}
+
+void UIEquipmentView::Exit(const ContextPtr& context) {
+    OneShotView::Exit(context);
+    Unlisten(EventConst::UserSynced, *this);
+}
+
+void UIEquipmentView::OnSynced() {
+    auto& pick = ContextAs<EquipmentContext>();
+    if (!pick.selectEquipmentFinished) return;
+    // The server has taken a pick of this phase: nothing is on offer any more.
+    if (pick.userVo->heroVo->EquipmentsPool.empty()) return Finish();
+    pick.refreshedCount = std::max(pick.refreshedCount, pick.userVo->RefreshEquipmentsPoolTimes);
+    SetView(false);
 }
 
 void UIEquipmentView::SetView(bool startCountDown) {
@@ -78,12 +93,18 @@ void UIEquipmentView::Pick(Node& item, const std::string& id) {
     if (id.empty()) return Log::Error("Selected equipment: {}", id);
 
     pick.Selected = true;
-    const auto answered = _replies->Await([this](const EquipmentReply& reply) {
-        if (reply.success) return Finish();
-        LogRefusal(reply.verdict);
-        ToptipManager::AddRequestFailed();
-        Unlock();
-    });
+    const auto answered = _replies->Await(
+        [this](const EquipmentReply& reply) {
+            if (reply.success) return Finish();
+            LogRefusal(reply.verdict);
+            ToptipManager::AddRequestFailed();
+            Unlock();
+            if (!reply.IsRefusal()) BattleSimulator::Instance().SyncMyUser();
+        },
+        [this] {
+            Unlock();
+            BattleSimulator::Instance().SyncMyUser();
+        });
     // The countdown may close the screen first, and the equipment is the hero's all the same.
     const auto picked = [hero = pick.userVo->heroVo, answered](const EquipmentReply& reply) {
         if (reply.success) hero->Equipments.push_back(reply.vo);
@@ -97,23 +118,26 @@ void UIEquipmentView::RefreshOffer() {
     if (pick.Selected || pick.refreshedCount >= pick.refreshCount) return;
 
     ++pick.refreshedCount;
-    _refreshing = true;
     const auto offered = [this, hero = pick.userVo->heroVo](const EquipmentPoolReply& reply) {
         if (reply.success) {
-            _refreshing = false;
             hero->EquipmentsPool = reply.pool;
         } else {
             LogRefusal(reply.verdict);
             ToptipManager::AddRequestFailed();
             GiveRefreshBack();
+            if (!reply.IsRefusal()) BattleSimulator::Instance().SyncMyUser();
         }
         SetView(false);
     };
-    APIMgr::Instance().RefreshEquipmentsPool(pick.userVo->UserId, _replies->Await(offered));
+    const auto gaveUp = [this] {
+        GiveRefreshBack();
+        SetView(false);
+        BattleSimulator::Instance().SyncMyUser();
+    };
+    APIMgr::Instance().RefreshEquipmentsPool(pick.userVo->UserId, _replies->Await(offered, gaveUp));
 }
 
 void UIEquipmentView::GiveRefreshBack() {
-    _refreshing = false;
     --ContextAs<EquipmentContext>().refreshedCount;
 }
 

@@ -15,8 +15,11 @@ public:
     static void Describe(Fields<UIEquipmentView>& fields);
 
     void Enter(const ContextPtr& context) override;
+    void Exit(const ContextPtr& context) override;
 
 private:
+    /// Shows the player's record as the server has sent it again.
+    void OnSynced();
     void SetView(bool startCountDown);
     void FillItem(const std::string& id, Node& item);
     void Pick(Node& item, const std::string& id);
@@ -32,8 +35,6 @@ private:
     Ref<Text> num;
     Ref<UICountDown> countDown;
     Ref<PendingReplies> _replies;
-    /// A refresh has been sent and not answered.
-    bool _refreshing = false;
 };
 
 }  // namespace Yoln

@@ -2,8 +2,8 @@
 
 #include "battle/BattleSimulator.h"
 #include "battle/GameConf.h"
+#include "battle/PendingReplies.h"
 #include "battle/extra/ExtraModes.h"
-#include "battle_ui/PendingReplies.h"
 #include "battle_ui/store/CardComponent.h"
 #include "battle_ui/store/CardOdds.h"
 #include "battle_ui/store/PriceComponent.h"
@@ -78,7 +78,6 @@ void UIStoreView::OnCreate() {
     m_lock->SetOnClick([this] { ToggleLock(); });
     m_refresh->SetOnClick([this] { RefreshButtonOnClick(); });
     _replies = Owner().GetOrAdd<PendingReplies>();
-    _replies->SetOnGiveUp([this] { OnGaveUp(); });
     if (GuideMgr::Instance().IsGuide) CreateGuideOverlays();
 }
 
@@ -160,16 +159,25 @@ void UIStoreView::CardOnClick(const CardBasePtr& card) {
         guide.BuyACard(*card);
         Dispatch(EventConst::Guide_LookAtMe, {});
     }
-    APIMgr::Instance().UserBuyCard(
-        MyUser()->UserId, card->Id,
-        _replies->Await([this, cardId = card->Id](const UserReply& reply) { OnBought(cardId, reply); }));
+    const auto bought = [this, cardId = card->Id](const UserReply& reply) { OnBought(cardId, reply); };
+    const auto gaveUp = [this, cardId = card->Id] {
+        _buying.erase(cardId);
+        if (GuideMgr::Instance().IsGuide) GuideMgr::Instance().PurchaseAnswered();
+        BattleSimulator::Instance().SyncMyUser();
+    };
+    APIMgr::Instance().UserBuyCard(MyUser()->UserId, card->Id, _replies->Await(bought, gaveUp));
 }
 
 void UIStoreView::OnBought(const std::string& cardId, const UserReply& reply) {
     Dispatch(EventConst::FocusToMoney);
     _buying.erase(cardId);
     if (GuideMgr::Instance().IsGuide) GuideMgr::Instance().PurchaseAnswered();
-    if (!reply.success) return ToptipManager::AddRequestFailed();
+    if (!reply.success) {
+        ToptipManager::AddRequestFailed();
+        // A reply that cannot be read may hide a purchase that was made.
+        if (!reply.IsRefusal()) BattleSimulator::Instance().SyncMyUser();
+        return;
+    }
 
     Merge(*reply.user);
     if (reply.refreshed) {
@@ -193,21 +201,25 @@ void UIStoreView::RefreshPool() {
     if (!CanPay(price) || !_buying.empty()) return;
 
     UserVo& me = *MyUser();
-    if (_refreshing++ == 0) _lockedBeforeRefresh = me.LockRefresh;
-    const bool wasLocked = me.LockRefresh;
+    const Paid paid{price, me.LockRefresh};
     me.Money -= price;
     me.LockRefresh = false;
     RefreshLockButton();
-    APIMgr::Instance().UserRefreshCardPool(
-        me.UserId, _replies->Await([this, wasLocked](const UserReply& reply) { OnPoolRefreshed(wasLocked, reply); }));
+    const auto refreshed = [this, paid](const UserReply& reply) { OnPoolRefreshed(paid, reply); };
+    const auto gaveUp = [this, paid] {
+        GiveBack(paid);
+        BattleSimulator::Instance().SyncMyUser();
+    };
+    APIMgr::Instance().UserRefreshCardPool(me.UserId, _replies->Await(refreshed, gaveUp));
 }
 
-void UIStoreView::OnPoolRefreshed(bool wasLocked, const UserReply& reply) {
-    --_refreshing;
+void UIStoreView::OnPoolRefreshed(const Paid& paid, const UserReply& reply) {
     if (!reply.success) {
         Log::Error("Refresh card pool: {}", reply.verdict);
         ToptipManager::AddRequestFailed();
-        return UndoRefresh(1, wasLocked);
+        GiveBack(paid);
+        if (!reply.IsRefusal()) BattleSimulator::Instance().SyncMyUser();
+        return;
     }
     Merge(*reply.user);
     Dispatch(EventConst::UserSynced, MyUser());
@@ -215,17 +227,11 @@ void UIStoreView::OnPoolRefreshed(bool wasLocked, const UserReply& reply) {
     RefreshCards();
 }
 
-void UIStoreView::UndoRefresh(int refreshes, bool wasLocked) {
+void UIStoreView::GiveBack(const Paid& paid) {
     UserVo& me = *MyUser();
-    me.Money += refreshes * GameConf::Current().CARD_REFRESH_MONEY;
-    me.LockRefresh = wasLocked;
+    me.Money += paid.price;
+    me.LockRefresh = paid.wasLocked;
     RefreshLockButton();
-}
-
-void UIStoreView::OnGaveUp() {
-    if (!_buying.empty() && GuideMgr::Instance().IsGuide) GuideMgr::Instance().PurchaseAnswered();
-    _buying.clear();
-    if (const int refreshes = std::exchange(_refreshing, 0)) UndoRefresh(refreshes, _lockedBeforeRefresh);
 }
 
 void UIStoreView::ToggleLock() {

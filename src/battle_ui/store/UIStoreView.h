@@ -38,12 +38,15 @@ private:
     void CardOnClick(const CardBasePtr& card);
     void OnBought(const std::string& cardId, const UserReply& reply);
     void RefreshButtonOnClick();
+    /// What a refresh took as it was sent.
+    struct Paid {
+        int price;
+        bool wasLocked;
+    };
     void RefreshPool();
-    void OnPoolRefreshed(bool wasLocked, const UserReply& reply);
+    void OnPoolRefreshed(const Paid& paid, const UserReply& reply);
     /// Gives back what a refresh that did not happen took: its price, and the lock that it lifted.
-    void UndoRefresh(int refreshes, bool wasLocked);
-    /// The replies are lost: nothing is pending any more.
-    void OnGaveUp();
+    void GiveBack(const Paid& paid);
     void ToggleLock();
 
     // UIStoreViewGuide.cpp: the tutorial's pointers, and the taps that it lets through.
@@ -69,10 +72,6 @@ private:
 
     /// Ids of the cards whose purchase awaits its reply. Each fill empties it, so a lost reply blocks nothing for long.
     std::set<std::string> _buying;
-    /// The refreshes whose replies are awaited, paid for here already.
-    int _refreshing = 0;
-    /// Whether the pool was locked before the first of them.
-    bool _lockedBeforeRefresh = false;
     Ref<PendingReplies> _replies;
 
     Ref<Node> _thisIsStore;

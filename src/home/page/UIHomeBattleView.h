@@ -196,6 +196,8 @@ private:
     void OnButtonRHClick();
     /// A refresh that fails gives back its count and its free turn.
     void OnHeroPoolRefreshed(const HeroPoolReply& reply, int counterBefore, bool freeBefore);
+    /// A reroll that was refused or given up may be made again.
+    void GiveRerollBack(int counterBefore, bool freeBefore);
     void fillGenresLayout();
 
     // UIHomeBattleViewVote.cpp

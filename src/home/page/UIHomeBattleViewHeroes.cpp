@@ -1,5 +1,6 @@
 #include "battle/BattleSimulator.h"
 #include "battle/GameConf.h"
+#include "battle/PendingReplies.h"
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Genre.h"
 #include "core/config/records/Hero.h"
@@ -27,6 +28,9 @@ constexpr int kLongestWaitShown = 5;
 constexpr int kFreeFontSize = 34;
 /// Beyond this the price would not fit an int.
 constexpr int kMostDoublings = 30;
+/// A reroll that has not been answered within a quarter of the choice is given up, so that the player can still
+/// reroll or choose while the choice lasts.
+constexpr double kRerollPatienceSeconds = GameConf::SELECT_HERO_SECONDS / 4.0;
 
 std::vector<std::string> HeroPool() {
     const UserVoPtr me = BattleSimulator::Instance().MyUser();
@@ -169,18 +173,20 @@ void UIHomeBattleView::OnButtonRHClick() {
     if (refreshCounter < 0) return;
     const int counter = std::exchange(refreshCounter, -1);
     const bool free = std::exchange(freeRefresh, false);
+    PendingReplies& replies = Owner().GetOrAdd<PendingReplies>();
+    replies.SetPatience(kRerollPatienceSeconds);
+    const auto rerolled = [this, counter, free](const HeroPoolReply& reply) {
+        OnHeroPoolRefreshed(reply, counter, free);
+    };
     APIMgr::Instance().RefreshHeroPool(
-        Bind([this, counter, free](const HeroPoolReply& reply) { OnHeroPoolRefreshed(reply, counter, free); }));
+        replies.Await(rerolled, [this, counter, free] { GiveRerollBack(counter, free); }));
 }
 
 void UIHomeBattleView::OnHeroPoolRefreshed(const HeroPoolReply& reply, int counterBefore, bool freeBefore) {
     const UserVoPtr me = BattleSimulator::Instance().MyUser();
     if (!reply.success || !me) {
-        // Nothing was dealt, so the refresh is the player's again.
-        refreshCounter = counterBefore;
-        freeRefresh = freeBefore;
         ToptipManager::AddRequestFailed();
-        return UpdateRHButton(IsChoosingHero());
+        return GiveRerollBack(counterBefore, freeBefore);
     }
     DataMgr::Instance().ParseUserProps(reply.props);
     me->HeroPool = reply.heroPool;
@@ -191,6 +197,13 @@ void UIHomeBattleView::OnHeroPoolRefreshed(const HeroPoolReply& reply, int count
     }
     fillHeroLayout();
     UpdateRHButton(true);
+}
+
+void UIHomeBattleView::GiveRerollBack(int counterBefore, bool freeBefore) {
+    // Nothing was dealt, so the refresh is the player's again.
+    refreshCounter = counterBefore;
+    freeRefresh = freeBefore;
+    UpdateRHButton(IsChoosingHero());
 }
 
 void UIHomeBattleView::fillGenresLayout() {

@@ -10,8 +10,10 @@ using Wire::Always;
 using Wire::Optional;
 
 /// The "success" of the commands within a match: "ok", or the reason for the refusal.
+constexpr std::string_view kOk = "ok";
+
 struct OkText {
-    static bool Read(const Sfs::Value& value) { return value.As<std::string>() == "ok"; }
+    static bool Read(const Sfs::Value& value) { return value.As<std::string>() == kOk; }
 };
 
 }  // namespace
@@ -98,15 +100,12 @@ void HeroPoolReply::ParseFromSfsObject(const Sfs::Object& obj) {
 
 void UserReply::ParseFromSfsObject(const Sfs::Object& obj) {
     static const Wire::Table<UserReply> kTable{
-        Optional<&UserReply::success, OkText>("success"),
-        Optional<&UserReply::verdict>("success"),
-        Optional<&UserReply::user>("user"),
-        Optional<&UserReply::cardId>("cardId"),
-        Optional<&UserReply::refreshed>("refreshed"),
+        Optional<&UserReply::verdict>("success"), Optional<&UserReply::user>("user"),
+        Optional<&UserReply::cardId>("cardId"),   Optional<&UserReply::refreshed>("refreshed"),
         Optional<&UserReply::confId>("confId"),
     };
     kTable.Read(*this, obj);
-    if (!user) success = false;
+    success = verdict == kOk && user;
 }
 
 void UserList::ParseFromSfsObject(const Sfs::Object& obj) {
@@ -118,21 +117,20 @@ void UserList::ParseFromSfsObject(const Sfs::Object& obj) {
 
 void EquipmentReply::ParseFromSfsObject(const Sfs::Object& obj) {
     static const Wire::Table<EquipmentReply> kTable{
-        Optional<&EquipmentReply::success, OkText>("success"),
         Optional<&EquipmentReply::verdict>("success"),
         Optional<&EquipmentReply::vo>("vo"),
     };
     kTable.Read(*this, obj);
-    if (!vo) success = false;
+    success = verdict == kOk && vo;
 }
 
 void EquipmentPoolReply::ParseFromSfsObject(const Sfs::Object& obj) {
     static const Wire::Table<EquipmentPoolReply> kTable{
-        Optional<&EquipmentPoolReply::success, OkText>("success"),
         Optional<&EquipmentPoolReply::verdict>("success"),
         Optional<&EquipmentPoolReply::pool>("pool"),
     };
     kTable.Read(*this, obj);
+    success = verdict == kOk;
 }
 
 }  // namespace Yoln

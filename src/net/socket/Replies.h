@@ -91,6 +91,9 @@ struct UserReply {
     bool refreshed = false;  ///< the whole offer has changed
     std::string confId;      ///< the lucky genre's gift; empty for none
 
+    /// Whether the server said no, rather than sent what cannot be read: then nothing was done.
+    bool IsRefusal() const { return !verdict.empty() && verdict != "ok"; }
+
     void ParseFromSfsObject(const Sfs::Object& obj);
 };
 
@@ -107,6 +110,9 @@ struct EquipmentReply {
     std::string verdict;  ///< "success" as it was sent
     EquipmentVoPtr vo;
 
+    /// Whether the server said no, rather than sent what cannot be read: then nothing was done.
+    bool IsRefusal() const { return !verdict.empty() && verdict != "ok"; }
+
     void ParseFromSfsObject(const Sfs::Object& obj);
 };
 
@@ -114,6 +120,9 @@ struct EquipmentPoolReply {
     bool success = false;
     std::string verdict;  ///< "success" as it was sent
     std::vector<std::string> pool;
+
+    /// Whether the server said no, rather than sent what cannot be read: then nothing was done.
+    bool IsRefusal() const { return !verdict.empty() && verdict != "ok"; }
 
     void ParseFromSfsObject(const Sfs::Object& obj);
 };
