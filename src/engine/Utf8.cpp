@@ -6,9 +6,18 @@
 #include <iterator>
 
 namespace Yoln::Engine {
+namespace {
+
+constexpr char32_t kReplacement = U'\uFFFD';
+
+/// Surrogates and numbers beyond Unicode have no UTF-8 form.
+bool HasUtf8Form(char32_t character) {
+    return character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
+}
+
+}  // namespace
 
 std::u32string Utf8::Decode(std::string_view text) {
-    constexpr char32_t kReplacement = U'\uFFFD';
     std::u32string characters;
     for (auto at = text.begin(); at != text.end();) {
         const auto invalid = utf8::find_invalid(at, text.end());
@@ -22,7 +31,10 @@ std::u32string Utf8::Decode(std::string_view text) {
 
 std::string Utf8::Encode(std::u32string_view characters) {
     std::string text;
-    utf8::utf32to8(characters.begin(), characters.end(), std::back_inserter(text));
+    text.reserve(characters.size());
+    for (const char32_t character : characters) {
+        utf8::unchecked::append(HasUtf8Form(character) ? character : kReplacement, std::back_inserter(text));
+    }
     return text;
 }
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-/// Texts are UTF-8; these count in characters. A sequence of bytes that is not valid reads as U+FFFD.
+/// Texts are UTF-8; these count in characters. A sequence of bytes that is not valid reads as U+FFFD, and a number
+/// that is no character (a surrogate, or one beyond Unicode) is written as U+FFFD.
 namespace Yoln::Engine::Utf8 {
 
 std::u32string Decode(std::string_view text);

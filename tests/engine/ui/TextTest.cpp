@@ -44,6 +44,10 @@ TEST(Utf8Test, CountsCharactersAndSurvivesBadBytes) {
     EXPECT_EQ(Utf8::Substring("a中😀z", 1, 2), "中😀");
     EXPECT_EQ(Utf8::Substring("a中", 5), "");
     EXPECT_EQ(Utf8::Decode("\xFFz\xED\xA0\x80\xE4\xB8"), U"\uFFFDz\uFFFD\uFFFD");
+    EXPECT_EQ(Utf8::Decode("\xC0\xAFz\xE0\x80\xAF\xF4\x90\x80\x80"), U"\uFFFDz\uFFFD\uFFFD")
+        << "overlong and too large";
+    const std::u32string nonCharacters{U'a', char32_t{0xD83C}, char32_t{0xDDE8}, char32_t{0x110000}, U'中'};
+    EXPECT_EQ(Utf8::Encode(nonCharacters), "a\uFFFD\uFFFD\uFFFD中") << "halves of a pair and numbers beyond Unicode";
 }
 
 TEST(MarkupTest, TagsNestQuotedOrNot) {
