@@ -108,6 +108,10 @@ std::size_t TextBreaks::FitCharacters(std::u32string_view text, std::size_t most
     return *std::prev(std::ranges::upper_bound(places, most));
 }
 
+std::size_t TextBreaks::CountCharacters(std::string_view text) {
+    return Characters(Utf8::Decode(text)).size() - 1;
+}
+
 std::string TextBreaks::Shortened(std::string_view text, std::size_t most) {
     const std::u32string characters = Utf8::Decode(text);
     return Utf8::Encode(std::u32string_view(characters).substr(0, FitCharacters(characters, most)));

@@ -19,6 +19,8 @@ std::size_t CharacterBefore(std::u32string_view text, std::size_t at);
 std::size_t CharacterAfter(std::u32string_view text, std::size_t at);
 /// The longest start of the text that holds at most `most` code points and ends between two characters.
 std::size_t FitCharacters(std::u32string_view text, std::size_t most);
+/// How many characters a reader counts in a UTF-8 text.
+std::size_t CountCharacters(std::string_view text);
 /// A UTF-8 text cut to at most `most` code points between two characters; bytes that are not valid are replaced.
 std::string Shortened(std::string_view text, std::size_t most);
 

@@ -1,8 +1,11 @@
 #include "core/events/EventMgr.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
 #include "home/page/UIHomeBattleView.h"
 #include "meta/chat/ChatHub.h"
+#include "meta/chat/ChatMessageItem.h"
 #include "net/login/LoginMgr.h"
 #include "net/socket/SfsEvents.h"
 #include "servers/lobby/LobbyServer.h"
@@ -190,6 +193,32 @@ TEST_F(Chat, FlagsFromAnotherPlayerShowInTheStripAndTheWindow) {
     Bots().Chat(std::string(119, 'a') + "🇨🇳");
     Await([] { return Received() == 3; });
     EXPECT_EQ(ChatHub::Instance->GetChanneledChatList().back()->Msg, std::string(119, 'a'));
+}
+
+TEST_F(Chat, ALineLongerThanEighteenCharactersWrapsInTheWindow) {
+    GoToTheTeamRoom();
+    std::string flags;
+    for (int i = 0; i < 10; ++i) flags += "🇨🇳";
+    const std::pair<std::string, bool> kLines[] = {
+        {"一二三四五六七八九十一二三四五六七八", false},
+        {"一二三四五六七八九十一二三四五六七八九", true},
+        // Twenty code points, and ten characters to the reader.
+        {flags, false},
+        {"👨‍👩‍👧‍👦👨‍👩‍👧‍👦👨‍👩‍👧‍👦", false},
+    };
+    for (const auto& [line, wraps] : kLines) Bots().Chat(line);
+    Await([&] { return Received() == std::size(kLines); });
+    Tap("Chat/Line");
+    Tap("Chat/Window");
+    Await([&] { return FindAll("UIChatView/ChatItem").size() == std::size(kLines); });
+    const auto rows = FindAll("UIChatView/ChatItem");
+    for (const auto& [line, wraps] : kLines) {
+        const auto row = std::ranges::find_if(
+            rows, [&](Ref<Node> node) { return node->Get<ChatMessageItem>().lbMessage->GetText() == line; });
+        ASSERT_NE(row, rows.end()) << line;
+        const Node& message = (*row)->Get<ChatMessageItem>().lbMessage->Owner();
+        EXPECT_EQ(message.Get<LayoutElement>().IsEnabled(), wraps) << line;
+    }
 }
 
 TEST_F(Chat, AFloodWhileTheWindowIsOpenShowsOnlyWhatTheHubKeeps) {

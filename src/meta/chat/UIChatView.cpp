@@ -1,7 +1,7 @@
 #include "meta/chat/UIChatView.h"
 
 #include "core/events/EventMgr.h"
-#include "engine/Utf8.h"
+#include "engine/TextBreaks.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -18,7 +18,7 @@ namespace Yoln {
 namespace {
 
 /// A longer message wraps, at the width that its template gives.
-constexpr int kLongestUnwrapped = 18;
+constexpr std::size_t kLongestUnwrapped = 18;
 
 std::string_view TemplateFor(const UIChatVO& chat) {
     if (chat.teamVO) return chat.IsMyMessage() ? "MyInviteItem" : "InviteItem";
@@ -109,7 +109,8 @@ Ref<ListItem> UIChatView::OnRenderChatItem(int index) {
     item.SetSpeaker(chat->UserName, chat->IsMyMessage() ? hub.colorYellow : hub.colorWhite);
     item.lbMessage->SetLiteral(chat->teamVO ? "邀请组队\n" + chat->Msg : chat->Msg);
     if (!chat->teamVO) {
-        item.lbMessage->Owner().Get<LayoutElement>().SetEnabled(Utf8::Length(chat->Msg) > kLongestUnwrapped);
+        item.lbMessage->Owner().Get<LayoutElement>().SetEnabled(TextBreaks::CountCharacters(chat->Msg) >
+                                                                kLongestUnwrapped);
     } else if (item.btnJoin) {
         item.btnJoin->Owner().SetActive(!chat->IsMyMessage() && !chat->IsMyTeamMessage());
         item.btnJoin->SetOnClick([chat] { ChatHub::onClickJoinTeam(*chat); });
