@@ -15,6 +15,7 @@ namespace Yoln::Testing {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::Each;
 using ::testing::EndsWith;
 using ::testing::StartsWith;
 
@@ -219,6 +220,28 @@ TEST_F(Chat, ALineLongerThanEighteenCharactersWrapsInTheWindow) {
         const Node& message = (*row)->Get<ChatMessageItem>().lbMessage->Owner();
         EXPECT_EQ(message.Get<LayoutElement>().IsEnabled(), wraps) << line;
     }
+}
+
+TEST_F(Chat, EveryKindOfLineSeparatorFromAnotherPlayerLeavesOneLine) {
+    GoToTheTeamRoom();
+    const std::string kLines[] = {"上 下",  "上\n下",     "上\r\n下",   "上\v下",
+                                  "上\f下", "上\u0085下", "上\u2028下", "上\u2029下"};
+    for (const std::string& line : kLines) Bots().Chat(line);
+    Await([&] { return Received() == std::size(kLines); });
+    const auto heightsIn = [](const std::string& path) {
+        std::vector<float> heights;
+        for (const Ref<Node>& row : FindAll(path))
+            heights.push_back(row->Get<ChatMessageItem>().lbMessage->PreferredHeight());
+        return heights;
+    };
+    const std::vector<float> strip = heightsIn("Chat/Line");
+    ASSERT_EQ(strip.size(), std::size(kLines));
+    EXPECT_THAT(strip, Each(strip.front()));
+    Tap("Chat/Line");
+    Tap("Chat/Window");
+    Await([&] { return FindAll("UIChatView/ChatItem").size() == std::size(kLines); });
+    const std::vector<float> window = heightsIn("UIChatView/ChatItem");
+    EXPECT_THAT(window, Each(window.front()));
 }
 
 TEST_F(Chat, AFloodWhileTheWindowIsOpenShowsOnlyWhatTheHubKeeps) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/TextBreaks.h"
+#include "engine/Utf8.h"
 #include "net/login/LoginMgr.h"
 #include "net/records/Wire.h"
 
@@ -12,11 +13,15 @@ namespace {
 constexpr std::size_t kLongestMessage = 120;
 constexpr std::size_t kLongestName = 24;
 
+/// Controls, and the next-line, line and paragraph separators that end a line as a line feed does.
+bool EndsOrControlsALine(char32_t character) {
+    return character < U' ' || character == U'\u0085' || character == U'\u2028' || character == U'\u2029';
+}
+
 std::string OneLine(std::string_view text, std::size_t mostCharacters) {
-    std::string line = TextBreaks::Shortened(text, mostCharacters);
-    std::ranges::replace_if(
-        line, [](unsigned char byte) { return byte < ' '; }, ' ');
-    return line;
+    std::u32string line = Utf8::Decode(TextBreaks::Shortened(text, mostCharacters));
+    std::ranges::replace_if(line, EndsOrControlsALine, U' ');
+    return Utf8::Encode(line);
 }
 
 std::optional<std::string> TextAt(const Sfs::Object& obj, std::string_view key) {
