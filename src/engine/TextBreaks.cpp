@@ -117,6 +117,10 @@ std::string TextBreaks::Shortened(std::string_view text, std::size_t most) {
     return Utf8::Encode(std::u32string_view(characters).substr(0, FitCharacters(characters, most)));
 }
 
+bool TextBreaks::IsControlOrSeparator(char32_t character) {
+    return character < U' ' || character == U'\u0085' || character == U'\u2028' || character == U'\u2029';
+}
+
 std::vector<TextBreaks::LineBreak> TextBreaks::Lines(std::u32string_view text) {
     std::vector<LineBreak> breaks;
     const bool found = EachBoundary(Shared<UBRK_LINE>(), text, [&](std::size_t at, int rule) {

@@ -24,6 +24,10 @@ std::size_t CountCharacters(std::string_view text);
 /// A UTF-8 text cut to at most `most` code points between two characters; bytes that are not valid are replaced.
 std::string Shortened(std::string_view text, std::size_t most);
 
+/// Controls, and the next-line, line and paragraph separators that end a line as a line feed does: what a text of
+/// one line must not hold.
+bool IsControlOrSeparator(char32_t character);
+
 /// A place where a line may end, by the Unicode rules of line breaking.
 struct LineBreak {
     /// The line ends before the code point at this place.

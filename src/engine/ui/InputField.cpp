@@ -108,7 +108,7 @@ void InputField::Update() {
 
 void InputField::Insert(std::string_view typed) {
     std::u32string added = Utf8::Decode(typed);
-    std::erase_if(added, [](char32_t character) { return character < U' '; });
+    std::erase_if(added, TextBreaks::IsControlOrSeparator);
     std::u32string characters = Utf8::Decode(_text);
     if (_characterLimit > 0) {
         const int room = std::max(_characterLimit - static_cast<int>(characters.size()), 0);

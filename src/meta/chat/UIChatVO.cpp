@@ -13,14 +13,9 @@ namespace {
 constexpr std::size_t kLongestMessage = 120;
 constexpr std::size_t kLongestName = 24;
 
-/// Controls, and the next-line, line and paragraph separators that end a line as a line feed does.
-bool EndsOrControlsALine(char32_t character) {
-    return character < U' ' || character == U'\u0085' || character == U'\u2028' || character == U'\u2029';
-}
-
 std::string OneLine(std::string_view text, std::size_t mostCharacters) {
     std::u32string line = Utf8::Decode(TextBreaks::Shortened(text, mostCharacters));
-    std::ranges::replace_if(line, EndsOrControlsALine, U' ');
+    std::ranges::replace_if(line, TextBreaks::IsControlOrSeparator, U' ');
     return Utf8::Encode(line);
 }
 

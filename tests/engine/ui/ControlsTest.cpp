@@ -122,6 +122,12 @@ TEST_F(ControlsTest, AFieldStepsOverWholeCharactersAndCutsBetweenThem) {
     EXPECT_EQ(field.GetText(), "🇨🇳🇨🇳🇨🇳🇨🇳");
 }
 
+TEST_F(ControlsTest, AFieldTakesNoSeparatorThatWouldEndItsLine) {
+    InputField& field = MakeField();
+    Type("Field", "上\u0085中\u2028下\u2029\r\n");
+    EXPECT_EQ(field.GetText(), "上中下");
+}
+
 TEST_F(ControlsTest, EnterSubmitsAndATapOutsideOnlyEndsTheEdit) {
     InputField& field = MakeField();
     std::vector<std::string> heard;
