@@ -1,5 +1,7 @@
 #include "engine/host/Host.h"
 
+#include <zlib.h>
+
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -14,7 +16,6 @@ namespace {
 
 using namespace Engine;
 namespace fs = std::filesystem;
-using HostTest = EngineTest;
 
 std::string Slurp(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -33,10 +34,37 @@ void ChangeADigit(const fs::path& file, const std::string& id) {
     Spill(file, bytes);
 }
 
+/// A copy as the releases before the time was kept with it stored it: the id and its CRC-32.
+std::string OldCheckedCopy(const std::string& id) {
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(id.data()), static_cast<uInt>(id.size()));
+    return fmt::format("{} {:08x}", id, crc);
+}
+
 void PutAFolderAt(const fs::path& file) {
     fs::remove(file);
     fs::create_directory(file);
 }
+
+class HostTest : public EngineTest {
+protected:
+    /// The two copies of an id as this release stores them.
+    struct Stored {
+        std::string id;
+        std::string file;
+        std::string settings;
+    };
+
+    /// The id of a first launch.
+    Stored StoreANewId() {
+        StopEngine();
+        fs::remove(dataDir.Path() / "device-id");
+        fs::remove(dataDir.Path() / "settings.json");
+        StartEngine();
+        Stored stored{Host::DeviceId(), Slurp(dataDir.Path() / "device-id"), Settings::GetString("device_id")};
+        EXPECT_FALSE(Host::DeviceIdUnstored());
+        return stored;
+    }
+};
 
 /// Sends the program a signal in the update of its third frame.
 struct Signaller final : Component {
@@ -125,16 +153,107 @@ TEST_F(HostTest, EitherCopyOfTheDeviceIdRepairsTheOther) {
     }
 }
 
-TEST_F(HostTest, ANewIdIsToldOfOnceWhenTheOldOneMayHaveBeenInSettingsThatCannotBeRead) {
+TEST_F(HostTest, OfTwoCopiesThatDifferTheCheckedOneWrittenLastIsTheLogin) {
+    const Stored older = StoreANewId();
+    clock.seconds += 60;
+    const Stored newer = StoreANewId();
+    std::string changed = newer.id;
+    changed[7] = changed[7] == '0' ? '1' : '0';
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string settings;
+        std::string login;
+        /// Where the copy that lost is kept.
+        const char* aside;
+    };
+    const Case cases[] = {
+        {"the file written last", newer.file, older.settings, newer.id, "settings"},
+        {"the settings written last", older.file, newer.settings, newer.id, "device-id.other"},
+        {"a file without its check, a digit changed", changed + "\n", newer.settings, newer.id, "device-id.other"},
+        {"a file from before the time was kept", OldCheckedCopy(older.id) + "\n", newer.settings, newer.id,
+         "device-id.other"},
+        {"settings from before the time was kept", newer.file, OldCheckedCopy(older.id), newer.id, "settings"},
+    };
+    for (const auto& [name, file, settings, login, aside] : cases) {
+        SCOPED_TRACE(name);
+        StopEngine();
+        Spill(dataDir.Path() / "device-id", file);
+        StartEngine();
+        Settings::SetString("device_id", settings);
+        Settings::Save();
+        StopEngine();
+        StartEngine();
+        EXPECT_EQ(Host::DeviceId(), login);
+        EXPECT_FALSE(Host::DeviceIdUnstored());
+        if (aside == std::string_view("settings")) {
+            EXPECT_EQ(Settings::GetString("device_id.other"), settings);
+        } else {
+            EXPECT_EQ(Slurp(dataDir.Path() / aside), file);
+            fs::remove(dataDir.Path() / aside);
+        }
+        // Both copies hold the login now.
+        StopEngine();
+        fs::remove(dataDir.Path() / "settings.json");
+        StartEngine();
+        EXPECT_EQ(Host::DeviceId(), login);
+        EXPECT_FALSE(fs::exists(dataDir.Path() / "device-id.other"));
+    }
+}
+
+TEST_F(HostTest, ANewIdOverALostOneIsStoredOnlyWhenTaken) {
     const std::string id = Host::DeviceId();
-    EXPECT_FALSE(Host::TakeDeviceIdReplaced()) << "a first launch has no account to lose";
-    StopEngine();
-    fs::remove(dataDir.Path() / "device-id");
-    PutAFolderAt(dataDir.Path() / "settings.json");
-    StartEngine();
-    EXPECT_NE(Host::DeviceId(), id);
-    EXPECT_TRUE(Host::TakeDeviceIdReplaced());
-    EXPECT_FALSE(Host::TakeDeviceIdReplaced());
+    EXPECT_FALSE(Host::DeviceIdUnstored()) << "a first launch has no account to lose";
+    const std::pair<const char*, std::function<void(const std::string&)>> losses[] = {
+        {"both copies damaged",
+         [&](const std::string& lost) {
+             ChangeADigit(dataDir.Path() / "device-id", lost);
+             ChangeADigit(dataDir.Path() / "settings.json", lost);
+         }},
+        {"the file gone and the settings unreadable",
+         [&](const std::string&) {
+             fs::remove(dataDir.Path() / "device-id");
+             PutAFolderAt(dataDir.Path() / "settings.json");
+         }},
+    };
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        StopEngine();
+        fs::remove_all(dataDir.Path());
+        fs::create_directory(dataDir.Path());
+        StartEngine();
+        const std::string lost = Host::DeviceId();
+        StopEngine();
+        lose(lost);
+        const auto fileCopy = [&] {
+            const fs::path file = dataDir.Path() / "device-id";
+            return fs::is_regular_file(file) ? Slurp(file) : "";
+        };
+        const std::string fileBefore = fileCopy();
+        // Declined twice; another setting saved meanwhile moves unreadable settings aside.
+        for (int launch = 0; launch < 2; ++launch) {
+            StartEngine();
+            const std::string made = Host::DeviceId();
+            EXPECT_NE(made, lost);
+            EXPECT_TRUE(Host::DeviceIdUnstored());
+            Settings::SetInt("count", launch);
+            Settings::Save();
+            StopEngine();
+            EXPECT_EQ(fileCopy(), fileBefore);
+            EXPECT_EQ(Slurp(dataDir.Path() / "settings.json").find(made), std::string::npos);
+        }
+        StartEngine();
+        const std::string taken = Host::DeviceId();
+        ASSERT_TRUE(Host::DeviceIdUnstored());
+        EXPECT_TRUE(Host::StoreDeviceId());
+        EXPECT_FALSE(Host::DeviceIdUnstored());
+        EXPECT_TRUE(fs::exists(dataDir.Path() / "device-id.damaged") ||
+                    fs::exists(dataDir.Path() / "settings.json.damaged"));
+        StopEngine();
+        StartEngine();
+        EXPECT_EQ(Host::DeviceId(), taken);
+        EXPECT_FALSE(Host::DeviceIdUnstored());
+    }
 }
 
 TEST_F(HostTest, AnIdSavedWithoutItsCheckStillLogsIn) {
@@ -149,7 +268,7 @@ TEST_F(HostTest, AnIdSavedWithoutItsCheckStillLogsIn) {
     StartEngine();
     // The check that it was given tells that it is damaged now.
     EXPECT_NE(Host::DeviceId(), id);
-    EXPECT_TRUE(fs::exists(dataDir.Path() / "device-id.damaged"));
+    EXPECT_TRUE(Host::DeviceIdUnstored());
 }
 
 TEST_F(HostTest, AnIdOnTheDiskLogsInWhereNothingCanBeWritten) {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 
 #include "battle/BattleSimulator.h"
 #include "battle/actors/HeroComponent.h"
@@ -114,18 +115,37 @@ TEST_F(StartUp, ANewAccountOverADamagedLoginIsToldBeforeItIsUsed) {
         bytes.replace(bytes.find(id), id.size(), std::string(id.size(), 'f'));
         std::ofstream(path) << bytes;
     }
+    // The files, with the login's copies in full; the other settings may change meanwhile.
+    const auto onTheDisk = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& file : std::filesystem::directory_iterator(dataDir.Path())) {
+            std::ifstream stream(file.path());
+            const std::string bytes(std::istreambuf_iterator<char>(stream), {});
+            const auto settings = nlohmann::json::parse(bytes, nullptr, false);
+            files[file.path().filename()] = file.path().filename() == "device-id" ? bytes
+                                            : settings.is_object()                ? settings.value("device_id", "")
+                                                                                  : "";
+        }
+        return files;
+    };
+    const auto before = onTheDisk();
+    // Until the player has taken the new account, each tap of the button tells of it again, also at a later launch.
     StartEngine();
-    AwaitShown(kLoginButton);
-    // Until the player has taken the new account, each tap of the button tells of it again.
-    for (const char* answer : {"Cancel", "Confirm"}) {
+    for (const std::string_view answer : {"Cancel", "Cancel", "Confirm"}) {
+        AwaitShown(kLoginButton);
         Tap(kLoginButton);
         AwaitShown("UIConfirmView");
         EXPECT_EQ(TextOf("UIConfirmView/Panel/Question/Title"),
                   "本机保存的登录信息无法读取，将使用新账号登录，损坏的文件已保留");
         Wait(0.5);
-        if (answer == std::string_view("Cancel")) Shot("login_damaged");
+        if (answer == "Cancel") Shot("login_damaged");
         EXPECT_EQ(servers.RequestCount("login1"), 0);
-        Tap(std::string("UIConfirmView/Panel/Buttons/") + answer);
+        Tap("UIConfirmView/Panel/Buttons/" + std::string(answer));
+        if (answer == "Cancel") {
+            StopEngine();
+            EXPECT_EQ(onTheDisk(), before) << "nothing is stored of the new account";
+            StartEngine();
+        }
     }
     EXPECT_TRUE(std::filesystem::exists(dataDir.Path() / "device-id.damaged"));
     EXPECT_TRUE(Settings::HasKey("device_id.damaged"));

@@ -188,12 +188,13 @@ void LoginSceneComponent::LoginButtonOnClick() {
         // would be lost at the next launch.
         if (openId.empty()) return ShowLoginFailure("login_id_unsaved");
         LoginMgr::Instance().SetLoginData(openId);
-        // Without a word the player would take the new account for the one they had, which may yet be repaired.
-        _newAccountUntold = _newAccountUntold || Host::TakeDeviceIdReplaced();
-        if (!_newAccountUntold) return LogIn();
+        if (!Host::DeviceIdUnstored()) return LogIn();
+        // Without a word the player would take the new account for the one they had, which may yet be repaired: the
+        // new id is kept only once they take it.
         const auto accepted = Bind([this] {
-            _newAccountUntold = false;
-            LogIn();
+            if (Host::StoreDeviceId()) return LogIn();
+            _loginButtonClicked = false;
+            ShowLoginFailure("login_id_unsaved");
         });
         ContextMgr::Instance().Open<UIConfirmExitContext>(i18n::_("login_id_damaged"), "", accepted,
                                                           Bind([this] { _loginButtonClicked = false; }));

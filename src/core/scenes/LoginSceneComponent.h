@@ -60,8 +60,6 @@ private:
 
     bool _buttonCanClick = false;
     bool _loginButtonClicked = false;
-    /// The device's id was made anew over damaged copies, and the player has not yet taken the new account.
-    bool _newAccountUntold = false;
     int _tablesReported = 0;
     std::vector<std::string> _missing;
     glm::ivec2 _fittedScreen{0};

@@ -1,9 +1,12 @@
 // The device id is the player's login: losing it loses the account. It is kept twice, in "device-id" and in the
-// settings, each copy with a check that tells a damaged copy from a sound one, so that either repairs the other.
+// settings, each copy with a check that tells a damaged copy from a sound one, so that either repairs the other, and
+// with the time it was stored, so that of two sound copies that differ the one written last is the login.
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -13,6 +16,7 @@
 #include "engine/host/Settings.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Services.h"
+#include "engine/scene/Time.h"
 
 namespace Yoln::Engine::Host {
 namespace {
@@ -21,13 +25,16 @@ constexpr std::size_t kIdLength = 32;
 constexpr const char* kFileName = "device-id";
 constexpr const char* kSettingsKey = "device_id";
 constexpr const char* kDamagedSettingsKey = "device_id.damaged";
+/// Where a sound copy goes that lost to the other one, as it may be the login of another account.
+constexpr const char* kOtherSettingsKey = "device_id.other";
+constexpr const char* kOtherLabel = "other";
 
 struct Kept {
     std::string id;
     /// The settings hold a copy that has not reached the disk.
     bool settingsCopyUnsaved = false;
-    /// The id was made anew over damaged copies, and the player has not been told yet.
-    bool replacedDamaged = false;
+    /// The id was made anew where one may have been lost, and is stored only once the player takes the new account.
+    bool unstored = false;
 };
 
 RunLocal<Kept> kept;
@@ -39,16 +46,26 @@ struct Copy {
     std::string id;
     /// A sound copy from before the check was stored with it.
     bool unchecked = false;
+    /// Unix milliseconds; 0 in a copy from before the time was stored with it.
+    std::int64_t storedAt = 0;
 };
 
-std::string CheckOf(std::string_view id) {
-    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(id.data()), static_cast<uInt>(id.size()));
+/// A checked copy beats an unchecked one, which beats none.
+int Trust(const Copy& copy) {
+    if (copy.state != State::Sound) return 0;
+    return copy.unchecked ? 1 : 2;
+}
+
+std::string CheckOf(std::string_view text) {
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
     return fmt::format("{:08x}", crc);
 }
 
-/// "ID CHECK": 32 hex digits and their CRC-32 in 8 more.
-std::string Stamped(const std::string& id) {
-    return id + ' ' + CheckOf(id);
+/// "ID TIME CHECK": 32 hex digits, the decimal time it was stored, and the CRC-32 of both in 8 hex digits. Copies from
+/// before the time was kept are "ID CHECK", and the oldest files hold the id alone.
+std::string Stamped(const std::string& id, std::int64_t storedAt) {
+    const std::string body = fmt::format("{} {}", id, storedAt);
+    return body + ' ' + CheckOf(body);
 }
 
 bool IsId(std::string_view text) {
@@ -56,14 +73,27 @@ bool IsId(std::string_view text) {
     return text.size() == kIdLength && std::ranges::all_of(text, hex);
 }
 
+std::optional<std::int64_t> TimeIn(std::string_view digits) {
+    std::int64_t time = 0;
+    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), time);
+    if (failure != std::errc() || end != digits.data() + digits.size() || digits.empty() || time < 0) return {};
+    return time;
+}
+
 Copy Parse(std::string_view text, bool uncheckedToo) {
     if (text.ends_with('\n')) text.remove_suffix(1);
     const std::string_view id = text.substr(0, kIdLength);
     if (!IsId(id)) return {State::Damaged};
-    if (text.size() == kIdLength && uncheckedToo) return {State::Sound, std::string(id), true};
-    const bool checked =
-        text.size() == kIdLength + 1 + 8 && text[kIdLength] == ' ' && text.substr(kIdLength + 1) == CheckOf(id);
-    return checked ? Copy{State::Sound, std::string(id)} : Copy{State::Damaged};
+    if (text.size() == kIdLength)
+        return uncheckedToo ? Copy{State::Sound, std::string(id), true} : Copy{State::Damaged};
+    const auto checkAt = text.rfind(' ');
+    const std::string_view body = text.substr(0, checkAt);
+    if (checkAt == std::string_view::npos || checkAt < kIdLength || text.substr(checkAt + 1) != CheckOf(body))
+        return {State::Damaged};
+    if (body.size() == kIdLength) return {State::Sound, std::string(id)};
+    const auto storedAt = body[kIdLength] == ' ' ? TimeIn(body.substr(kIdLength + 1)) : std::nullopt;
+    if (!storedAt) return {State::Damaged};
+    return {State::Sound, std::string(id), false, *storedAt};
 }
 
 std::filesystem::path FileCopy() {
@@ -90,54 +120,75 @@ std::string MakeId() {
     return id;
 }
 
+/// Whether a login may have been lost: a copy that cannot be read, or one kept aside by an earlier launch whose new
+/// id was never taken.
+bool MayHaveLostOne(const Copy& file, const Copy& settings) {
+    return file.state == State::Damaged || settings.state == State::Damaged || Settings::WasUnreadable() ||
+           Settings::HasKey(kDamagedSettingsKey) || SavedFile::WasKeptAside(FileCopy()) ||
+           SavedFile::WasKeptAside(Settings::File());
+}
+
 /// Whether the file holds the id, with its check, once this returns.
-bool RepairFileCopy(const Copy& copy, const std::string& id) {
-    if (copy.state == State::Sound) {
+bool RepairFileCopy(const Copy& copy, const std::string& id, std::int64_t storedAt) {
+    if (copy.state == State::Sound && copy.id == id) {
         // The check is worth adding, but the id is on the disk either way.
-        if (copy.unchecked) SavedFile::Write(FileCopy(), Stamped(id) + '\n');
+        if (copy.unchecked) SavedFile::Write(FileCopy(), Stamped(id, storedAt) + '\n');
         return true;
     }
     if (copy.state == State::Damaged) {
         Log::Error("The copy of the device id in {} is damaged", kFileName);
         if (!SavedFile::KeepAside(FileCopy())) return false;
     }
-    return SavedFile::Write(FileCopy(), Stamped(id) + '\n');
+    if (copy.state == State::Sound) {
+        Log::Error("The copy of the device id in {} differs from the one written last", kFileName);
+        if (!SavedFile::KeepAside(FileCopy(), kOtherLabel)) return false;
+    }
+    return SavedFile::Write(FileCopy(), Stamped(id, storedAt) + '\n');
 }
 
 /// Whether the settings on the disk hold the id, with its check, once this returns.
-bool RepairSettingsCopy(const Copy& copy, const std::string& id) {
-    if (copy.state == State::Sound && !kept->settingsCopyUnsaved) return true;
+bool RepairSettingsCopy(const Copy& copy, const std::string& id, std::int64_t storedAt) {
+    const bool same = copy.state == State::Sound && copy.id == id;
+    if (same && !kept->settingsCopyUnsaved) return true;
     if (copy.state == State::Damaged) {
         Log::Error("The copy of the device id in the settings is damaged; it is kept as {}", kDamagedSettingsKey);
         Settings::SetString(kDamagedSettingsKey, Settings::GetString(kSettingsKey));
     }
-    if (copy.state != State::Sound) Settings::SetString(kSettingsKey, Stamped(id));
+    if (copy.state == State::Sound && !same) {
+        Log::Error("The copy of the device id in the settings differs from the one written last; it is kept as {}",
+                   kOtherSettingsKey);
+        Settings::SetString(kOtherSettingsKey, Settings::GetString(kSettingsKey));
+    }
+    if (!same) Settings::SetString(kSettingsKey, Stamped(id, storedAt));
     kept->settingsCopyUnsaved = !Settings::Save();
     return !kept->settingsCopyUnsaved;
+}
+
+/// Whether at least one copy holds the id once this returns.
+bool Store(const Copy& file, const Copy& settings, const std::string& id, std::int64_t storedAt) {
+    const bool inFile = RepairFileCopy(file, id, storedAt);
+    const bool inSettings = RepairSettingsCopy(settings, id, storedAt);
+    if (inFile || inSettings) return true;
+    Log::Error("The device id cannot be saved");
+    return false;
 }
 
 std::string LoadOrMakeDeviceId() {
     const Copy file = ReadFileCopy();
     const Copy settings = ReadSettingsCopy();
-    if (file.state == State::Sound && settings.state == State::Sound && file.id != settings.id) {
-        // Neither can be told to be the wrong one, so both are kept.
-        Log::Error("The two copies of the device id differ; the one in {} is used", kFileName);
-        return file.id;
+    // Of two as trusted, the one stored later; the file where neither time is known.
+    const bool fileWins =
+        Trust(file) != Trust(settings) ? Trust(file) > Trust(settings) : file.storedAt >= settings.storedAt;
+    const Copy& login = fileWins ? file : settings;
+    if (login.state == State::Sound) return Store(file, settings, login.id, login.storedAt) ? login.id : "";
+    if (MayHaveLostOne(file, settings)) {
+        // Stored only once the player takes the new account: until then the lost one may yet be repaired.
+        Log::Error("No copy of the device id can be read; a new one is made");
+        kept->unstored = true;
+        return MakeId();
     }
-    std::string id = file.state == State::Sound ? file.id : settings.id;
-    if (id.empty()) {
-        // Settings that cannot be read may have held the only copy.
-        if (file.state == State::Damaged || settings.state == State::Damaged || Settings::WasUnreadable()) {
-            Log::Error("No copy of the device id can be read; a new one is made");
-            kept->replacedDamaged = true;
-        }
-        id = MakeId();
-    }
-    const bool inFile = RepairFileCopy(file, id);
-    const bool inSettings = RepairSettingsCopy(settings, id);
-    if (inFile || inSettings) return id;
-    Log::Error("The device id cannot be saved");
-    return {};
+    std::string id = MakeId();
+    return Store(file, settings, id, Time::UnixMilliseconds()) ? id : "";
 }
 
 }  // namespace
@@ -147,8 +198,16 @@ std::string DeviceId() {
     return kept->id;
 }
 
-bool TakeDeviceIdReplaced() {
-    return std::exchange(kept->replacedDamaged, false);
+bool DeviceIdUnstored() {
+    return kept->unstored && !kept->id.empty();
+}
+
+bool StoreDeviceId() {
+    if (!DeviceIdUnstored()) return !kept->id.empty();
+    // Read again, so that what is kept aside is what is on the disk now.
+    if (!Store(ReadFileCopy(), ReadSettingsCopy(), kept->id, Time::UnixMilliseconds())) return false;
+    kept->unstored = false;
+    return true;
 }
 
 }  // namespace Yoln::Engine::Host

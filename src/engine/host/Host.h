@@ -20,8 +20,12 @@ glm::ivec2 ScreenSize();
 /// a login with it would be lost at the next launch; a later call tries again.
 std::string DeviceId();
 /// Whether the id that `DeviceId` gave was made anew because no copy of the one before could be read, so that the
-/// player is on a new account; the damaged copies are kept aside. True once, for the caller that tells the player.
-bool TakeDeviceIdReplaced();
+/// player would be on a new account. Such an id is only kept in memory, and the copies that cannot be read are left
+/// as they are, until `StoreDeviceId`.
+bool DeviceIdUnstored();
+/// Stores the id that `DeviceId` gave, once the player has taken the new account, and keeps aside the copies that
+/// it replaces. Whether it is on the disk.
+bool StoreDeviceId();
 std::string Clipboard();
 void SetClipboard(const std::string& text);
 /// Opens an http or https address in the browser; anything else is refused.

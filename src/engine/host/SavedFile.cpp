@@ -98,9 +98,17 @@ bool Write(const fs::path& file, std::string_view bytes) {
     return false;
 }
 
-bool KeepAside(const fs::path& file) {
+namespace {
+
+fs::path AsideName(const fs::path& file, std::string_view label, int copy) {
+    return file.string() + (copy == 1 ? fmt::format(".{}", label) : fmt::format(".{}-{}", label, copy));
+}
+
+}  // namespace
+
+bool KeepAside(const fs::path& file, std::string_view label) {
     for (int copy = 1; copy <= kMostKeptAside; ++copy) {
-        const fs::path aside = file.string() + (copy == 1 ? ".damaged" : fmt::format(".damaged-{}", copy));
+        const fs::path aside = AsideName(file, label, copy);
         std::error_code failure;
         if (fs::exists(fs::symlink_status(aside, failure))) continue;
         fs::rename(file, aside, failure);
@@ -110,6 +118,11 @@ bool KeepAside(const fs::path& file) {
     }
     Log::Error("{} cannot be moved aside: it is left as it is", file.string());
     return false;
+}
+
+bool WasKeptAside(const fs::path& file) {
+    std::error_code failure;
+    return fs::exists(fs::symlink_status(AsideName(file, "damaged", 1), failure));
 }
 
 }  // namespace Yoln::Engine::SavedFile

@@ -27,9 +27,12 @@ Reading Read(const std::filesystem::path& file);
 /// file. Makes the folder if need be. A failure is logged.
 bool Write(const std::filesystem::path& file, std::string_view bytes);
 /// Moves a file that cannot be used out of the way, under a name not yet taken ("settings.json.damaged", then
-/// "settings.json.damaged-2", ...), so that it can still be repaired. The caller has logged the damage; this logs
-/// where the file went, and an error when it cannot be moved.
-bool KeepAside(const std::filesystem::path& file);
+/// "settings.json.damaged-2", ...; another label in place of "damaged" for a file that is sound but not wanted), so
+/// that it can still be repaired. The caller has logged why; this logs where the file went, and an error when it
+/// cannot be moved.
+bool KeepAside(const std::filesystem::path& file, std::string_view label = "damaged");
+/// Whether a damaged copy of the file has been kept aside.
+bool WasKeptAside(const std::filesystem::path& file);
 
 }  // namespace SavedFile
 

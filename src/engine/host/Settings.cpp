@@ -10,6 +10,11 @@
 #include "engine/scene/Services.h"
 
 namespace Yoln::Engine::Settings {
+
+std::filesystem::path File() {
+    return Options().dataDir / "settings.json";
+}
+
 namespace {
 
 constexpr std::size_t kDeepestSettings = 32;
@@ -59,7 +64,7 @@ public:
     }
 
 private:
-    std::filesystem::path _file = Options().dataDir / "settings.json";
+    std::filesystem::path _file = File();
     nlohmann::json _values = nlohmann::json::object();
     bool _changed = false;
     /// Not yet moved aside.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace Yoln::Engine {
@@ -18,6 +19,8 @@ void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, const std::string& value);
 /// Whether everything set so far is on the disk.
 bool Save();
+/// "settings.json" in the data folder.
+std::filesystem::path File();
 /// Whether the file was there at the start but could not be read, so that what it held is not known.
 bool WasUnreadable();
 
