@@ -1,4 +1,6 @@
+#include "engine/host/Host.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/RecyclingList.h"
 #include "net/account/DataMgr.h"
 #include "support/game/Journey.h"
@@ -216,6 +218,21 @@ TEST_F(Tasks, LeavingWhileTheLinesGrowGivesTheInputBack) {
     ContextMgr::Instance().Close(UiType::UITaskView);
     Tap("UIHomeBattleView/Season");
     AwaitShown("UITaskPassedView/Free");
+}
+
+TEST_F(Tasks, ATrackPageThatClosesTakesTheTapsMeantForItWithIt) {
+    GoHome();
+    for (const auto& [button, page] :
+         {std::pair{"MainLine", UiType::UITaskView}, {"Season", UiType::UITaskPassedView}}) {
+        SCOPED_TRACE(button);
+        Tap(std::string("UIHomeBattleView/") + button);
+        Wait(2);
+        ContextMgr::Instance().Close(page);
+        Step();
+        // A tap on its way to the page would land on the home page that its going uncovers.
+        EXPECT_TRUE(Pointer::IsWithdrawn(Vec2(Host::ScreenSize()) / 2.0f));
+        Wait(Pointer::kWithdrawnSeconds);
+    }
 }
 
 TEST_F(Tasks, AFreePassLevelIsClaimedAndThePaidOneAfterBuyingThePass) {

@@ -30,7 +30,7 @@ protected:
     void GrowLines(const std::vector<GrowingLine>& lines, const std::vector<Ref<Node>>& lastLabels = {});
 
 private:
-    void OnDisable() override { RestoreInput(); }
+    void OnViewDisable() override { RestoreInput(); }
     void OnSlideFromScreenLeft() override { CloseSelf(); }
     void RestoreInput();
 

@@ -63,6 +63,7 @@ void BaseView::Update() {
 void BaseView::OnDisable() {
     // A screen that was never entered was never seen, and no finger is on its way to it.
     if (Context && UiDefines::HaveInstance()) UiDefines::Instance().Withdraw(*this);
+    OnViewDisable();
 }
 
 void BaseView::OnMessage(std::string_view name, const std::string&) {

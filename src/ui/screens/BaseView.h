@@ -54,8 +54,10 @@ protected:
 
     /// Follows the edge swipe; an override must call it.
     void Update() override;
-    /// Keeps a tap meant for the screen from landing on what its going uncovers; an override must call it.
-    void OnDisable() override;
+    /// Keeps a tap meant for the screen from landing on what its going uncovers, then calls `OnViewDisable`.
+    void OnDisable() final;
+    /// For what a screen does when it is hidden or destroyed, after the pointer has been withdrawn from it.
+    virtual void OnViewDisable() {}
     void OnMessage(std::string_view name, const std::string& argument) override;
 
 private:
