@@ -10,7 +10,9 @@ namespace Yoln::Testing {
 namespace {
 
 using Servers::Account;
+using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class Tasks : public Journey {
 protected:
@@ -88,6 +90,53 @@ TEST_F(Tasks, ADailyTaskAndAMilestoneAreClaimedEvenAfterARefusal) {
     EXPECT_TRUE(IsShown("Weekly/Prize/Reward/IconOutline")) << "a chest is outlined";
     EXPECT_EQ(servers.RequestCount("getDailyAmountReward"), 1);
     ExpectPursesAgree();
+}
+
+class TasksBeforeMidnight : public Tasks {
+protected:
+    static constexpr double kBeforeMidnightSeconds = 120;
+
+    TasksBeforeMidnight() {
+        StopEngine();
+        clock.startsAtMilliseconds += (12 * 3600 - kBeforeMidnightSeconds) * 1000;
+        StartEngine();
+    }
+};
+
+TEST_F(TasksBeforeMidnight, TheCountdownsOfTheHeadersCrossTheTurnOfTheDay) {
+    Open("Tasks");
+    EXPECT_EQ(TextOf("Weekly/Timer"), "6天0时后重置");
+    // A chapter opens at the turn of a day.
+    Tap("Tabs/Week2");
+    Wait(0.6);
+    EXPECT_THAT(TextOf("ChapterLocked/Wait"), HasSubstr("天0时后解锁"));
+    Wait(kBeforeMidnightSeconds);
+    EXPECT_THAT(TextOf("ChapterLocked/Wait"), HasSubstr("天23时后解锁"));
+    Tap("Tabs/Daily");
+    Wait(0.6);
+    EXPECT_EQ(TextOf("Weekly/Timer"), "5天23时后重置");
+}
+
+TEST_F(Tasks, AChapterOpensOnThePageWhenItsWaitEnds) {
+    constexpr std::int64_t kWaitSeconds = 20;
+    Open("Tasks", [&](Account& account) {
+        account.season.start = clock.UnixMilliseconds() / 1000 - Servers::kSecondsPerWeek + kWaitSeconds;
+    });
+    // The titles of the chapters shown as open or locked.
+    const auto shown = [](const char* header) {
+        std::vector<std::string> titles;
+        for (const Ref<Node>& node : FindAll(header)) {
+            if (IsShown(*node)) titles.push_back(TextOf(node->Child("Title")));
+        }
+        return titles;
+    };
+    Tap("Tabs/Week2");
+    Wait(0.6);
+    const std::string chapter = TextOf("ChapterLocked/Title");
+    EXPECT_THAT(shown("Chapter"), Not(Contains(chapter)));
+    Wait(kWaitSeconds + 1);
+    EXPECT_THAT(shown("Chapter"), Contains(chapter));
+    EXPECT_THAT(shown("ChapterLocked"), Not(Contains(chapter)));
 }
 
 TEST_F(Tasks, AMatchFinishesADailyTaskWhoseClaimReachesAMilestone) {

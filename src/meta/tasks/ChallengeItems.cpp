@@ -189,10 +189,12 @@ void ItemWeeklyChallenge::ShowLockedSlot(const TaskWeeklyVO& task, Action onUnlo
     RestartCountDown(timer, task.UnlockTimeStampSeconds(), std::move(onUnlock));
 }
 
-void ItemWeeklyChallenge::ShowLockedChapter(const TaskTypeVO& chapter) {
+void ItemWeeklyChallenge::ShowLockedChapter(const TaskTypeVO& chapter, Action onUnlock) {
     textName->SetText(chapter.conf ? chapter.conf->TasktypeDes() : "");
-    const std::int64_t left = chapter.stampSecond - TimeHelper::TimestampSeconds();
-    difficult->SetText("在" + TimeHelper::FormatTimeDiffBySeconds(left) + "后解锁");
+    // It counts down, so that what it says stays true while the page is open.
+    auto& timer = difficult->Owner().Get<UICountDown>();
+    timer.format = "在{0}后解锁";
+    RestartCountDown(timer, chapter.stampSecond, std::move(onUnlock));
 }
 
 void ItemWeeklyChallenge::ShowProgress(const TaskWeeklyVO& task, Action claim) {

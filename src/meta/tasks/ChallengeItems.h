@@ -66,7 +66,8 @@ public:
     void ShowDailyTask(const TaskWeeklyVO& task, Action claim, Action swap);
     void ShowChapterTask(const TaskWeeklyVO& task, Action claim);
     void ShowLockedSlot(const TaskWeeklyVO& task, Action onUnlock);
-    void ShowLockedChapter(const TaskTypeVO& chapter);
+    /// `onUnlock` runs when the chapter opens while it is shown.
+    void ShowLockedChapter(const TaskTypeVO& chapter, Action onUnlock);
 
 private:
     void ShowProgress(const TaskWeeklyVO& task, Action claim);

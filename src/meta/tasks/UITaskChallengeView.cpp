@@ -113,7 +113,9 @@ ListItem& UITaskChallengeView::MakeHeader(const TaskData& row) {
         header.Get<ChallengeWeeklyView>().Show(
             *row.typeVO, [this](const std::string& amount) { OnClickWeeklyReceive(amount); }, [this] { FetchTasks(); });
     } else if (locked) {
-        header.Get<ItemWeeklyChallenge>().ShowLockedChapter(*row.typeVO);
+        // In place, as the player may be looking at the chapter.
+        header.Get<ItemWeeklyChallenge>().ShowLockedChapter(*row.typeVO,
+                                                            [this] { APIMgr::Instance().getAllTask(Refresher()); });
     } else {
         header.Get<ChallengeChapterView>().Show(*row.typeVO,
                                                 [this, week = row.week()] { OnClickChapterReceive(week); });
