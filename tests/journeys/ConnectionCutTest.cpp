@@ -1,14 +1,11 @@
 #include "battle/BattleSimulator.h"
 #include "engine/scene/Scenes.h"
-#include "net/socket/SocketMgr.h"
 #include "support/game/Journey.h"
 
 namespace Yoln::Testing {
 namespace {
 
 constexpr double kLongestPhaseSeconds = 90;
-/// A server that falls silent is given up within the limit of its silence, and the dialog opens soon after.
-constexpr double kNoticedWithinSeconds = std::chrono::duration<double>(SocketMgr::kSilenceLimit).count() + 5;
 
 using Stall = Servers::Zone::Stall;
 
@@ -163,6 +160,7 @@ TEST_P(RefusedEntry, ToTheBattleRoomLeadsToAWorkingHomeAndBackIntoTheMatch) {
 INSTANTIATE_TEST_SUITE_P(Faults, RefusedEntry,
                          ::testing::Values(Entry{"Refused", "Cmd_CreateUser", Servers::Fault::Refuse},
                                            Entry{"Garbled", "Cmd_CreateUser", Servers::Fault::Garble},
+                                           Entry{"Mistyped", "Cmd_CreateUser", Servers::Fault::Mistype},
                                            Entry{"ZoneLoginRefused", Servers::Faults::kZoneLogin,
                                                  Servers::Fault::Refuse}),
                          [](const auto& entry) { return std::string(entry.param.name); });
