@@ -2,7 +2,6 @@
 #include <map>
 #include <set>
 
-#include "battle/BattleSimulator.h"
 #include "battle/Battlefield.h"
 #include "battle/actors/HeroComponent.h"
 #include "battle/extra/ExtraModes.h"
@@ -21,29 +20,17 @@
 #include "engine/ui/Rects.h"
 #include "engine/ui/Text.h"
 #include "net/socket/Protocol.h"
-#include "servers/battle/BattleRoom.h"
-#include "servers/battle/BattleServer.h"
 #include "servers/battle/Entrant.h"
 #include "servers/lobby/LobbyServer.h"
-#include "support/game/Journey.h"
+#include "support/game/MatchJourney.h"
 
 namespace Yoln::Testing {
 namespace {
 
 using R::BattleStatus;
 
-constexpr double kLongestPhaseSeconds = 60;
-constexpr int kUneventfulMode = 6;
-
-class MatchBarsJourney : public Journey {
+class MatchBarsJourney : public MatchJourney {
 protected:
-    MatchBarsJourney() { Rules().mode = kUneventfulMode; }
-
-    Servers::MatchOverrides& Rules() { return servers.Options().match; }
-    Servers::Player& OnServer() { return servers.Running().Battle().RoomOf(userId)->PlayerOf(userId); }
-    static BattleSimulator& Match() { return BattleSimulator::Instance(); }
-    static UserVo& Me() { return *Match().MyUser(); }
-
     void EnterAndAwaitModePopup() {
         GoHome();
         EnterMatch();

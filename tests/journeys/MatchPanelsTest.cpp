@@ -1,4 +1,3 @@
-#include "battle/BattleSimulator.h"
 #include "battle_ui/result/UIReportView.h"
 #include "core/config/ConfigMgr.h"
 #include "core/config/records/Card.h"
@@ -6,9 +5,7 @@
 #include "core/config/records/Hero.h"
 #include "core/config/records/Skill.h"
 #include "servers/accounts/Settlement.h"
-#include "servers/battle/BattleRoom.h"
-#include "servers/battle/BattleServer.h"
-#include "support/game/Journey.h"
+#include "support/game/MatchJourney.h"
 #include "ui/screens/ContextMgr.h"
 
 namespace Yoln::Testing {
@@ -16,18 +13,8 @@ namespace {
 
 using R::BattleStatus;
 
-constexpr double kLongestPhaseSeconds = 60;
-constexpr int kUneventfulMode = 6;
-
-class MatchPanelsJourney : public Journey {
+class MatchPanelsJourney : public MatchJourney {
 protected:
-    MatchPanelsJourney() { Rules().mode = kUneventfulMode; }
-
-    Servers::MatchOverrides& Rules() { return servers.Options().match; }
-    Servers::BattleRoom& Room() { return *servers.Running().Battle().RoomOf(userId); }
-    static BattleSimulator& Match() { return BattleSimulator::Instance(); }
-    static UserVo& Me() { return *Match().MyUser(); }
-
     void Begin(const std::function<void(Servers::Account&)>& prepare = [](Servers::Account&) {}) {
         SignUp();
         servers.ChangeAccount(userId, prepare);

@@ -12,7 +12,6 @@
 #include "guide/GuideMgr.h"
 #include "net/account/DataMgr.h"
 #include "net/login/LoginMgr.h"
-#include "net/socket/SocketMgr.h"
 #include "support/game/Journey.h"
 #include "ui/root/UiDefines.h"
 
@@ -524,8 +523,6 @@ void PrintTo(const Leaving& leaving, std::ostream* out) {
 class UnfinishedTutorialBattle : public TutorialJourney, public testing::WithParamInterface<Leaving> {};
 
 TEST_P(UnfinishedTutorialBattle, LeadsToAnOrdinaryHomeAndOnToTheFirstMatch) {
-    // A server that falls silent is given up within the limit of its silence, and the dialog opens soon after.
-    constexpr double kNoticedWithinSeconds = std::chrono::duration<double>(SocketMgr::kSilenceLimit).count() + 5;
     const Leaving& leaving = GetParam();
     if (leaving.entry) {
         SignUp(Player::Newcomer);

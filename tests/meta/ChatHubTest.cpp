@@ -82,7 +82,7 @@ TEST_P(ChatUnderAToastTest, LeavesNoLineOfTheStripInViewUnderTheToastAndShowsThe
     EXPECT_EQ(shownLines(), kLines);
 }
 
-TEST_F(MatchTest, AChatLineThatWentBackUnderAToastIsSeenAtOnceWhenItIsUsedAgain) {
+TEST_F(ChatHubTest, AChatLineThatWentBackUnderAToastIsSeenAtOnceWhenItIsUsedAgain) {
     constexpr int kLines = 3;
     constexpr double kToastSeconds = 5;
     const auto chat = [&] {

@@ -7,6 +7,7 @@
 #include "engine/host/Host.h"
 #include "engine/scene/Scenes.h"
 #include "net/socket/SfsMgr.h"
+#include "net/socket/SocketMgr.h"
 
 namespace Yoln::Testing {
 namespace {
@@ -28,6 +29,8 @@ void ChangeRecord(AssetOverlay& assets, std::string_view archive, const std::str
 }
 
 }  // namespace
+
+const double Journey::kNoticedWithinSeconds = std::chrono::duration<double>(SocketMgr::kSilenceLimit).count() + 5;
 
 Journey::Journey()
     : servers([this] { return Servers::Time(Servers::Duration(clock.UnixMilliseconds())); }),

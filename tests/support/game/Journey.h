@@ -27,6 +27,8 @@ protected:
     enum class Player { Veteran, Newcomer };
 
     static constexpr const char* kLoginButton = "LoginScene/Login/Button";
+    /// A server that falls silent is given up within the limit of its silence, and the dialog opens soon after.
+    static const double kNoticedWithinSeconds;
 
     Journey();
 
