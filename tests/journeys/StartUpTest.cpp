@@ -131,6 +131,7 @@ TEST_F(StartUp, ANewAccountOverADamagedLoginIsToldBeforeItIsUsed) {
     const auto before = onTheDisk();
     // Until the player has taken the new account, each tap of the button tells of it again, also at a later launch.
     StartEngine();
+    bool shot = false;
     for (const std::string_view answer : {"Cancel", "Cancel", "Confirm"}) {
         AwaitShown(kLoginButton);
         Tap(kLoginButton);
@@ -138,7 +139,7 @@ TEST_F(StartUp, ANewAccountOverADamagedLoginIsToldBeforeItIsUsed) {
         EXPECT_EQ(TextOf("UIConfirmView/Panel/Question/Title"),
                   "本机保存的登录信息无法读取，将使用新账号登录，损坏的文件已保留");
         Wait(0.5);
-        if (answer == "Cancel") Shot("login_damaged");
+        if (!std::exchange(shot, true)) Shot("login_damaged");
         EXPECT_EQ(servers.RequestCount("login1"), 0);
         Tap("UIConfirmView/Panel/Buttons/" + std::string(answer));
         if (answer == "Cancel") {
