@@ -69,6 +69,23 @@ TEST_F(HttpTest, TellsFailuresApart) {
     EXPECT_EQ(Fetch({.url = Address(), .timeout = std::chrono::seconds(2)}), Result::ConnectionError);
 }
 
+TEST_F(HttpTest, GivesUpAServerThatFallsSilentButNotOneThatTheStoppedClientKeptWaiting) {
+    const WebRequest late({.url = Address()});
+    Steps(3);
+    // The program was stopped for a minute, and finds the reply when it goes on.
+    clock.seconds += 60;
+    Step();
+    Reply("here after all");
+    EXPECT_TRUE(WaitUntil([&] { return late.IsDone(); }, 5));
+    EXPECT_EQ(late.GetResult(), Result::Success);
+
+    // Nothing is queued, so the server says nothing.
+    const WebRequest unanswered({.url = Address()});
+    EXPECT_FALSE(WaitUntil([&] { return unanswered.IsDone(); }, 29));
+    EXPECT_TRUE(WaitUntil([&] { return unanswered.IsDone(); }, 2));
+    EXPECT_EQ(unanswered.GetResult(), Result::ConnectionError);
+}
+
 TEST_F(HttpTest, FollowsRedirectsButNeverToAFile) {
     const std::string file = "file://" + std::filesystem::absolute("CMakeLists.txt").string();
     EXPECT_EQ(Fetch({.url = file}), Result::ConnectionError);

@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 8;
 constexpr long kConnectSeconds = 15;
+/// A reply that stops coming for this long is given up: on libcurl's clock, and on the game's, which steps in tests and
+/// leaves out the time that the program was stopped.
 constexpr long kStallSeconds = 30;
 constexpr long kFirstErrorStatus = 400;
 
@@ -52,7 +54,8 @@ public:
 
 class WebRequest::Transfer {
 public:
-    explicit Transfer(Options options) : _options(std::move(options)), _startedAt(Time::UnscaledNow()) {
+    explicit Transfer(Options options)
+        : _options(std::move(options)), _startedAt(Time::UnscaledNow()), _progressedAt(Time::Now()) {
         if (!_easy) throw std::bad_alloc();
         SetLimits();
         SetRequest();
@@ -80,6 +83,8 @@ public:
     void CheckDeadline() {
         if (_options.timeout && std::chrono::duration<double>(Time::UnscaledNow() - _startedAt) >= *_options.timeout) {
             End(Result::ConnectionError, "The request timed out");
+        } else if (Time::Now() - _progressedAt >= kStallSeconds) {
+            End(Result::ConnectionError, fmt::format("Nothing has moved for {} s", kStallSeconds));
         }
     }
 
@@ -117,6 +122,9 @@ private:
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_XFERINFOFUNCTION, &Transfer::Progress);
+        Set(CURLOPT_XFERINFODATA, this);
+        Set(CURLOPT_NOPROGRESS, 0L);
 
         if (_options.method == "POST" && !_options.body) _options.body.emplace();
         if (_options.body) {
@@ -142,6 +150,15 @@ private:
         return count;
     }
 
+    static int Progress(void* context, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+        auto& self = *static_cast<Transfer*>(context);
+        if (const curl_off_t moved = received + sent; moved != self._moved) {
+            self._moved = moved;
+            self._progressedAt = Time::Now();
+        }
+        return 0;
+    }
+
     void End(Result outcome, std::string reason) {
         result = outcome;
         error = std::move(reason);
@@ -155,6 +172,9 @@ private:
     std::shared_ptr<Pool> _pool = Service<HttpSystem>().pool;
     Options _options;
     double _startedAt;
+    double _progressedAt;
+    /// Bytes received and sent so far.
+    curl_off_t _moved = 0;
     char _details[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, &curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), &curl_easy_cleanup};
