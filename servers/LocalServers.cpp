@@ -32,7 +32,8 @@ void Readdress(std::string& text, int port) {
 
 struct LocalServers::Parts {
     explicit Parts(World& world)
-        : remoteFiles(world.settings.assets / "remote"),
+        : settings(world.settings),
+          remoteFiles(world.settings.assets / "remote"),
           battle(Listen<BattleServer>(world.settings.battlePort, world)),
           lobby(Listen<LobbyServer>(world.settings.lobbyPort, world, battle)),
           api(world, lobby.Hall().AllTeams(), battle),
@@ -45,6 +46,7 @@ struct LocalServers::Parts {
         return reply;
     }
 
+    const Settings& settings;
     std::filesystem::path remoteFiles;
     BattleServer battle;
     LobbyServer lobby;
@@ -60,7 +62,7 @@ void LocalServers::Poll() {
     // The battle server goes first, so that a player who leaves a match and asks for their account is out of it.
     _parts->battle.Poll();
     _parts->lobby.Poll();
-    _parts->http.Poll();
+    if (!_parts->settings.accountsSilent) _parts->http.Poll();
 }
 
 int LocalServers::HttpPort() const {

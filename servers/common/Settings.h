@@ -40,6 +40,8 @@ struct Settings {
     bool veterans = false;
     /// Whether the lobby's bots chat, recruit and answer recruitment posts of their own accord.
     bool sociableBots = true;
+    /// Whether the account server, with its remote files, leaves every request unanswered, as one that hangs does.
+    bool accountsSilent = false;
     MatchOverrides match;
 };
 

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "core/config/records/Item.h"
+#include "engine/ui/Canvas.h"
 #include "net/account/DataMgr.h"
 #include "net/login/LoginMgr.h"
 #include "servers/accounts/AccountStore.h"
@@ -357,6 +358,64 @@ const Endpoint kEndpoints[] = {
      .ask = &AccountFaults::ChangeProfile,
      .agrees = &AccountFaults::ExpectProfileAgrees},
 };
+
+/// An account server that takes requests and never answers them, from the moment it has let the player log in.
+class SilentAccountServer : public Journey {
+public:
+    SilentAccountServer() { servers.Options().sociableBots = false; }
+
+    void LogInAndFallSilent() {
+        SignUp();
+        AwaitShown(kLoginButton);
+        Tap(kLoginButton);
+        Await([] { return LoginMgr::Instance().InfoVo != nullptr; });
+        servers.Options().accountsSilent = true;
+        Await([] { return Message() == "连接中…"; });
+    }
+
+    static std::string Message() { return TextOf("UIHomeBattleView/Battle"); }
+    int Failures() const { return TimesLogged(Log::Level::Error, "getDetail"); }
+};
+
+TEST_F(SilentAccountServer, IsToldOnceOverAWholePageThatAsksAgainAndGoesOnWhenItAnswers) {
+    LogInAndFallSilent();
+    // The buttons fade in.
+    Wait(1);
+    for (const char* part : {"Battle", "Season", "TreasureBox", "MainLine", "Tasks", "Mail", "Ranking", "Social"}) {
+        const Ref<Node> node = Find(std::string("UIHomeBattleView/") + part);
+        ASSERT_TRUE(node && IsShown(*node)) << part;
+        const Rect whole = node->FindInParents<Canvas>()->ScreenRect(*node);
+        EXPECT_EQ(ShownPart(*node)->Size(), whole.Size()) << part << " is not wholly on the screen";
+    }
+    Shot("home_waiting_for_account");
+
+    AwaitShown("UIConfirmView/Confirm", 40);
+    EXPECT_THAT(TextOf("UIConfirmView"), ::testing::HasSubstr("服务器没有响应"));
+    EXPECT_EQ(Message(), "连接失败");
+    Shot("home_account_silent");
+    // Asked again after each failure, and never while a request waits; told once.
+    Wait(60);
+    EXPECT_LE(Failures(), 3);
+    EXPECT_EQ(FindAll("UIConfirmView").size(), 1u);
+
+    // The player asks at once, while the server is back.
+    Tap("UIConfirmView/Confirm");
+    EXPECT_EQ(Message(), "连接中…");
+    servers.Options().accountsSilent = false;
+    DismissNotices();
+    EXPECT_EQ(Message(), "战 斗");
+    EnterTeamRoom();
+}
+
+TEST_F(SilentAccountServer, IsLeftByItselfWhenItAnswersAgain) {
+    LogInAndFallSilent();
+    AwaitShown("UIConfirmView/Confirm", 40);
+    servers.Options().accountsSilent = false;
+    DismissNotices();
+    EXPECT_FALSE(Find("UIConfirmView"));
+    EXPECT_EQ(Message(), "战 斗");
+    EnterTeamRoom();
+}
 
 INSTANTIATE_TEST_SUITE_P(Endpoints, AccountFaults,
                          ::testing::Combine(::testing::ValuesIn(kEndpoints),

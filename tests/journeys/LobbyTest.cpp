@@ -347,19 +347,22 @@ TEST_F(Lobby, PagesOpenedBeforeTheAccountArrivesDoNotHoldUpTheRejoin) {
     Restart();
     servers.RefuseNext("getDetail");
     LogIn();
+    // The page tells of the failure; the player leaves it to ask again by itself, and the server is slow to answer.
+    Tap("UIConfirmView/Cancel");
+    servers.Options().accountsSilent = true;
     Tap("HomeUI/Store");
     AwaitShown("UIMallView");
-    servers.RefuseNext("getDetail");
     Tap("HomeUI/Battle");
     Tap("HomeUI/Avatar");
     AwaitShown("UIUserInfoView");
-    // The request that is tried again brings the notices over the profile.
+    // The request that was tried again brings the notices over the profile.
+    servers.Options().accountsSilent = false;
     DismissNotices();
     AwaitShown("UIHomeBattleView/RejoinBanner");
     EXPECT_FALSE(IsShown("UIUserInfoView"));
     Await([] { return !Find("HomeUI"); }, 60);
     EXPECT_EQ(Scenes::CurrentName(), "BattleScene");
-    EXPECT_EQ(servers.RequestCount("getDetail"), 4) << "the first run's, two refused, and one retried";
+    EXPECT_EQ(servers.RequestCount("getDetail"), 3) << "the first run's, one refused, and one retried";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "home/page/UIHomeBattleView.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "battle/BattleSimulator.h"
@@ -12,6 +13,7 @@
 #include "core/util/Strings.h"
 #include "engine/anim/TweenPlayer.h"
 #include "engine/host/Settings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "guide/GuideMgr.h"
 #include "home/badges/UpdateableRedPoint.h"
@@ -30,6 +32,7 @@
 #include "net/account/DataMgr.h"
 #include "net/api/APIMgr.h"
 #include "ui/dialogs/UIBulletinVoContext.h"
+#include "ui/dialogs/UIConfirmExitContext.h"
 #include "ui/screens/ContextMgr.h"
 #include "ui/util/UIUtils.h"
 #include "ui/widgets/ButtonObject.h"
@@ -38,8 +41,9 @@ namespace Yoln {
 
 namespace {
 
-constexpr float kOutOfSight = 2000;
+/// After a failure, the next request for the account; the server that has not answered may only be slow.
 constexpr double kAccountRetrySeconds = 5;
+constexpr std::string_view kAskAgain = "RequestAccount";
 constexpr double kRejoinSeconds = 15;
 constexpr double kBoxDelaySeconds = 0.5;
 constexpr int kGemsPerSeasonLevel = 1000;
@@ -165,9 +169,10 @@ void UIHomeBattleView::Enter(const ContextPtr& context) {
     SetShown(false, {modeLayout});
     if (std::exchange(_EnterView, false)) {
         _awaitingAccount = true;
-        RequestAccount();
-        SetShown(false, {treasureBox});
         OnPreLogin();
+        RequestAccount();
+        // What the login brought is shown meanwhile.
+        OnUpdateUserBoxInfo(nullptr, false);
     } else {
         OnUpdateUserBoxInfo(nullptr, false);
         OnPostLogin();
@@ -220,7 +225,9 @@ void UIHomeBattleView::OnMessage(std::string_view name, const std::string& argum
 void UIHomeBattleView::OfferBox() const {
     // A stacked screen would pause the page, and with it a match that is being made or rejoined.
     const auto& screens = ContextMgr::Instance();
-    const bool idle = _status == MatchStatus::None && DataMgr::Instance().battleInfo->room_id.empty();
+    // Nor is a chest offered before the account has said whether the player is still in a match.
+    const HomeBattleVOPtr& standing = DataMgr::Instance().battleInfo;
+    const bool idle = _status == MatchStatus::None && !_awaitingAccount && standing && standing->room_id.empty();
     const bool opening = screens.ViewInOpenedList(UiType::UIOpenBoxView);
     if (idle && !opening && screens.ViewInOpenedList(UiType::UIHomeBattleView)) BoxUtils::TryOpenBox();
 }
@@ -230,14 +237,40 @@ void UIHomeBattleView::OpenBoxView() {
 }
 
 void UIHomeBattleView::RequestAccount() {
-    // A failed request never calls back, and the page cannot be shown without the account.
+    // Nothing can be done on the page without the account, so it is asked for until it comes, one request at a time.
+    if (!_awaitingAccount || std::exchange(_askingAccount, true)) return;
+    CancelCalls(kAskAgain);
+    ShowAccountWait(false);
+    DataMgr::Instance().GetUserDetail(Bind([this] {
+                                          _askingAccount = false;
+                                          OnAccountArrived();
+                                      }),
+                                      Bind([this] {
+                                          _askingAccount = false;
+                                          OnAccountFailed();
+                                      }));
+}
+
+void UIHomeBattleView::OnAccountFailed() {
     if (!_awaitingAccount) return;
-    DataMgr::Instance().GetUserDetail(Bind([this] { OnAccountArrived(); }));
-    CallLater(kAccountRetrySeconds, [this] { RequestAccount(); });
+    ShowAccountWait(true);
+    CallLater(
+        kAccountRetrySeconds, [this] { RequestAccount(); }, kAskAgain);
+    // Told once; the requests that follow by themselves are not.
+    if (std::exchange(_accountFailureTold, true)) return;
+    const auto again = Bind([this] {
+        _accountFailureTold = false;
+        RequestAccount();
+    });
+    const auto dialog = std::make_shared<UIConfirmExitContext>("服务器没有响应，是否现在重试？", "", again);
+    _accountFailureDialog = dialog;
+    ContextMgr::Instance().Push(dialog);
 }
 
 void UIHomeBattleView::OnAccountArrived() {
     if (!DataMgr::Instance().battleInfo || !std::exchange(_awaitingAccount, false)) return;
+    CancelCalls(kAskAgain);
+    CloseAccountFailure();
     APIMgr::Instance().getAllTask();
     APIMgr::Instance().getAllEmail();
     BulletinMgr::Instance().Load(Bind([this](const BulletinMgr::Notices& notices) {
@@ -248,6 +281,16 @@ void UIHomeBattleView::OnAccountArrived() {
         }
         OnPostLogin();
     }));
+}
+
+void UIHomeBattleView::CloseAccountFailure() {
+    auto& screens = ContextMgr::Instance();
+    const ContextPtr dialog = _accountFailureDialog.lock();
+    const auto isIt = [&](const ContextPtr& screen) { return screen == dialog; };
+    if (dialog &&
+        (std::ranges::any_of(screens.ContextStack(), isIt) || std::ranges::any_of(screens.SingleList(), isIt))) {
+        screens.Close(UiType::UIConfirmView);
+    }
 }
 
 void UIHomeBattleView::StartGame() {
@@ -298,11 +341,24 @@ void UIHomeBattleView::ComeToFront() {
 }
 
 void UIHomeBattleView::OnPreLogin() {
-    Owner().SetAnchoredPosition({std::max(kOutOfSight, Owner().Size().x), 0});
+    // The page is laid out whole while the account is on its way; only its buttons wait for it. The home menus stay
+    // open.
+    buttonBattle->Owner().Parent()->GetOrAdd<CanvasGroup>().blocksRaycasts = false;
+    EnableButtonObject(*buttonBattle, false);
+    _battleLabel = buttonBattle->Owner().Get<UIText>("Label").GetText();
+}
+
+void UIHomeBattleView::ShowAccountWait(bool failed) {
+    buttonBattle->Owner().Get<UIText>("Label").SetText("", failed ? "连接失败" : "连接中…");
 }
 
 void UIHomeBattleView::OnPostLogin() {
-    if (!_awaitingAccount) Owner().SetAnchoredPosition(Vec2(0));
+    if (_awaitingAccount) return;
+    Owner().SetAnchoredPosition(Vec2(0));
+    if (!_battleLabel) return;
+    buttonBattle->Owner().Get<UIText>("Label").SetText("", *std::exchange(_battleLabel, std::nullopt));
+    EnableButtonObject(*buttonBattle, true);
+    buttonBattle->Owner().Parent()->GetOrAdd<CanvasGroup>().blocksRaycasts = true;
 }
 
 void UIHomeBattleView::OnUIHomeBattleView(bool show) {
@@ -319,9 +375,11 @@ void UIHomeBattleView::OnUIHomeBattleView(bool show) {
 void UIHomeBattleView::OnUpdateUserBoxInfo(const HomeBoxInfoVOPtr& box, bool mayOpenBox) {
     const auto& account = DataMgr::Instance();
     const HomeBoxInfoVOPtr chest = box ? box : account.homeBoxInfo;
-    if (!chest || !account.battleInfo) return;
+    if (!chest || !account.userInfo()) return;
     SetShown(true, {treasureBox});
-    treasureBox->SetView(chest->num, account.battleInfo->winning_streak, chest->NextFullStampSeconds());
+    // The streak is not in the record of the login; it follows with the rest of the account.
+    const int streak = account.battleInfo ? account.battleInfo->winning_streak : 0;
+    treasureBox->SetView(chest->num, streak, chest->NextFullStampSeconds());
     if (mayOpenBox) CallLater(kBoxDelaySeconds, [this] { OfferBox(); });
     crownTitle->Owner()
         .Get<Text>("text (1)")

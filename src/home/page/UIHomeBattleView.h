@@ -79,7 +79,12 @@ private:
     void OnSlideFromScreenLeft() override { OnButtonbackClick(); }
     void RegisterListeners();
     void RequestAccount();
+    void OnAccountFailed();
     void OnAccountArrived();
+    /// Closes the dialog that told of the failure, unless the player has.
+    void CloseAccountFailure();
+    /// What the main button says while the account is awaited: that it is, or that the last request failed.
+    void ShowAccountWait(bool failed);
     void StartGame();
     void RejoinBattle();
     /// Closes the screens stacked over the page.
@@ -251,6 +256,11 @@ private:
     bool _matched = false;
     bool _EnterView = true;
     bool _awaitingAccount = false;
+    bool _askingAccount = false;
+    bool _accountFailureTold = false;
+    std::weak_ptr<BaseContext> _accountFailureDialog;
+    /// The main button's own label, while it tells of the wait instead.
+    std::optional<std::string> _battleLabel;
     std::vector<UserVoPtr> matchingUsers;
     bool ticketCheck = false;  // the player has been told once that they have no tickets
     std::optional<TeamVo> _willJoinedInviteRoomQuery;

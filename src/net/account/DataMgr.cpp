@@ -128,12 +128,18 @@ void DataMgr::UpdateUserDetailData(const ApiResponseData& data) {
     team->Role = battleInfo->role;
 }
 
-void DataMgr::GetUserDetail(Done onFinish) {
-    APIMgr::Instance().GetDetail(Bind([this, onFinish](const ApiResponseData& data) {
-        UpdateUserDetailData(data);
-        AnnounceBox();
-        Notify(onFinish);
-    }));
+void DataMgr::GetUserDetail(Done onFinish, Done failed) {
+    _detailAwaited.emplace_back(std::move(onFinish), std::move(failed));
+    if (_detailAwaited.size() > 1) return;
+    const auto answer = [this](bool succeeded) {
+        for (const auto& [done, failed] : std::exchange(_detailAwaited, {})) Notify(succeeded ? done : failed);
+    };
+    APIMgr::Instance().GetDetail(Bind([this, answer](const ApiResponseData& data) {
+                                     UpdateUserDetailData(data);
+                                     AnnounceBox();
+                                     answer(true);
+                                 }),
+                                 Bind([answer] { answer(false); }));
 }
 
 void DataMgr::SetUserLocation(const std::string& pos, Done onFinish) {

@@ -43,8 +43,9 @@ public:
     /// Stores the account and the battle standing, each when the reply has it.
     void StoreUserAndBattle(const ApiResponseData& data);
     void UpdateUserDetailData(const ApiResponseData& data);
-    /// Fetches the whole account. Like the other requests here, it does not call back when it fails.
-    void GetUserDetail(Done onFinish = {});
+    /// Fetches the whole account; `failed` hears of a refused, lost or unreadable reply. One fetch is under way at a
+    /// time: a call made meanwhile waits for its answer, so that a server that hangs is not sent a pile of them.
+    void GetUserDetail(Done onFinish = {}, Done failed = {});
     void SetUserLocation(const std::string& pos, Done onFinish = {});
     /// From "stamp,claimed|claimed,finished".
     void ParseDailyAmount(std::string_view strArr);
@@ -159,6 +160,8 @@ private:
     void ChangeProp(const ItemVO& item);
 
     UserInfoVOPtr _userInfo;
+    /// The callers of the fetch of the account that is under way, with what each does on success and on failure.
+    std::vector<std::pair<Done, Done>> _detailAwaited;
     bool _IsItemBountyUnlock = false;
     std::vector<MailVOPtr> _mails;
     std::map<std::string, RankingQueryCacheData> rankingQueryCache;  // by region code

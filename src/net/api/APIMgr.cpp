@@ -68,8 +68,8 @@ void APIMgr::ChangeBg(const std::string& scene) {
     RequestHttp(GamePath("changeBg"), GameBody({{"scene", scene}}), {});
 }
 
-void APIMgr::GetDetail(Callback<ApiResponseData> finished) {
-    RequestHttpAPI(GamePath("getDetail"), GameBody(), std::move(finished));
+void APIMgr::GetDetail(Callback<ApiResponseData> finished, Done failed) {
+    RequestHttpAPI(GamePath("getDetail"), GameBody(), std::move(finished), std::move(failed));
 }
 
 void APIMgr::UpdateUserBoxInfo(Callback<ApiResponseData> finished) {

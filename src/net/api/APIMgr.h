@@ -47,7 +47,7 @@ public:
     void ChangeInfo(const std::string& nick, const std::string& avatar, Done failed = {});
     void ChangeBg(const std::string& scene);
     void SetUserLocation(const std::string& pos, Callback<ApiResponseData> finished);
-    void GetDetail(Callback<ApiResponseData> finished);
+    void GetDetail(Callback<ApiResponseData> finished, Done failed = {});
     void UpdateUserBoxInfo(Callback<ApiResponseData> finished);
     void OpenBox(int keep_win, Callback<ApiResponseData> finished, Done failed = {});
     /// Answers the chest's new state; null when there is none.
