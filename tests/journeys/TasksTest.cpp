@@ -316,6 +316,26 @@ TEST_F(Tasks, AFreePassLevelIsClaimedAndThePaidOneAfterBuyingThePass) {
     ExpectPursesAgree();
 }
 
+TEST_F(Tasks, TheHomeBadgeCountsThePaidRewardsAsSoonAsThePassIsBought) {
+    Open("Season", [](Account& account) {
+        account.gems = 2500;
+        account.props[Servers::ItemId::kCoupon] = 1000;
+        account.season.claimedFreeLevels = {1, 2};
+    });
+    const auto badge = [] { return TextOf("UIHomeBattleView/Season/Badge/Dot"); };
+    Tap("UITaskPassedView/Back");
+    Wait(1);
+    EXPECT_FALSE(IsShown("UIHomeBattleView/Season/Badge/Dot")) << "every free reward reached has been claimed";
+
+    Tap("UIHomeBattleView/Season");
+    Tap("ItemPassed/Paid");
+    Tap("UIBuyPassView/Buy");
+    Tap("UICashPonView/Pay");
+    Await([] { return !IsShown("UIBuyPassView") && !IsShown("ItemEmpty/Lock"); });
+    Tap("UITaskPassedView/Back");
+    Await([&] { return IsShown("UIHomeBattleView/Season/Badge/Dot") && badge() == "2"; });
+}
+
 TEST_F(Tasks, ThePassOpenedAtALaterLevelShowsThatLevelsRewards) {
     Open("Season", [](Account& account) {
         account.gems = 3500;

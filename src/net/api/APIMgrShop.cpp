@@ -127,6 +127,8 @@ void APIMgr::buyPass(bool isMoneyType, Done onFinished) {
             CreditGoldPass(0);
         }
         DataMgr::Instance().SetUserInfo(user);
+        // A paid pass makes the paid rewards of the levels reached claimable, which the badges count.
+        DataMgr::AnnounceChange();
         Notify(onFinished);
     };
     PostGame("buyPass", {{"type", isMoneyType ? "money" : "season"}}, succeeded, onFinished);
