@@ -328,8 +328,8 @@ TEST_F(Lobby, ARestartRejoinsTheMatchBehindTheGreyBanner) {
     LogIn();
     DismissNotices();
     AwaitShown("UIHomeBattleView/RejoinBanner");
-    // The refused join starts over from the account.
-    DismissNotices();
+    // The refused join starts over from the account, without the notices, which have been read.
+    Await([] { return !IsShown("UIHomeBattleView/RejoinBanner"); });
     AwaitShown("UIHomeBattleView/RejoinBanner");
     Wait(2);
     Shot("rejoin");

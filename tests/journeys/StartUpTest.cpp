@@ -197,10 +197,26 @@ TEST_F(StartUp, ComingHomeAgainLeavesOneToastManager) {
     Wait(0.5);
     ASSERT_TRUE(toast);
     EXPECT_TRUE(IsShown(toast->Owner()));
-    DismissNotices();
     Tap("HomeUI/Settings");
     AwaitShown("UISettingView");
     EXPECT_EQ(FindAll("UISettingView").size(), 1u);
+}
+
+TEST_F(StartUp, TheNoticesAreShownAtTheFirstEntryOfALaunchOnly) {
+    GoHome();
+    // Back from another home page, and back from a match.
+    Tap("HomeUI/Store");
+    AwaitShown("UIMallView");
+    Tap("HomeUI/Battle");
+    AwaitShown("UIHomeBattleView/Battle");
+    SceneMgr::Instance().Switch2HomeScene();
+    Await([] { return Scenes::CurrentName() == "HomeScene" && IsShown("UIHomeBattleView/Battle"); });
+    EXPECT_FALSE(WaitUntil([] { return IsShown("UIBulletinView"); }, 5));
+    EnterTeamRoom();
+
+    Restart();
+    LogIn();
+    DismissNotices();
 }
 
 TEST_F(StartUp, MusicFollowsTheWindowAndTheStoredSwitch) {

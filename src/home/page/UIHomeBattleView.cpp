@@ -48,6 +48,9 @@ constexpr double kRejoinSeconds = 15;
 constexpr double kBoxDelaySeconds = 0.5;
 constexpr int kGemsPerSeasonLevel = 1000;
 
+/// The operators' notices are shown at the first entry of a launch, not again at every return home.
+RunLocal<bool> noticesShown;
+
 template <class T>
 void OpenOnClick(ButtonObject& button) {
     button.SetOnClick([] { ContextMgr::Instance().Open<T>(); });
@@ -273,8 +276,13 @@ void UIHomeBattleView::OnAccountArrived() {
     CloseAccountFailure();
     APIMgr::Instance().getAllTask();
     APIMgr::Instance().getAllEmail();
+    if (*noticesShown) {
+        StartGame();
+        return OnPostLogin();
+    }
     BulletinMgr::Instance().Load(Bind([this](const BulletinMgr::Notices& notices) {
         if (notices && !notices->empty()) {
+            *noticesShown = true;
             ContextMgr::Instance().Open<UIBulletinVoContext>(*notices, Bind([this] { StartGame(); }));
         } else {
             StartGame();
