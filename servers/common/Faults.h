@@ -17,13 +17,16 @@ enum class Fault {
     Mistype,
     /// The request changes nothing and is never answered. Only a game server's commands take it.
     Drop,
+    /// The request is carried out and its reply is held back until the test lets it go, as over a slow link. Only a
+    /// game server's commands take it.
+    Hold,
 };
 // A game server's command takes failing as a refusal.
 
-/// "Refused", "Garbled", "Failed", "Mistyped" or "Dropped": what befell the request, as the name of a test case says
-/// it.
+/// "Refused", "Garbled", "Failed", "Mistyped", "Dropped" or "Held": what befell the request, as the name of a test case
+/// says it.
 constexpr const char* NameOf(Fault fault) {
-    constexpr const char* kNames[] = {"Refused", "Garbled", "Failed", "Mistyped", "Dropped"};
+    constexpr const char* kNames[] = {"Refused", "Garbled", "Failed", "Mistyped", "Dropped", "Held"};
     return kNames[static_cast<int>(fault)];
 }
 

@@ -22,6 +22,8 @@ struct Session {
     Sfs::FrameReader reader;
     /// Frames that leave at the end of the zone's poll.
     std::vector<Sfs::Bytes> outbox;
+    /// Replies held back by a fault, which join the outbox when they are let go.
+    std::vector<Sfs::Bytes> held;
     /// Frames are dropped instead, as by a network that has stopped carrying them.
     bool muted = false;
     /// Empty before the handshake.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "servers/accounts/Profile.h"
@@ -106,6 +108,13 @@ void Zone::StallConnection(const std::string& userId, Stall how) {
     if (how == Stall::Silence) session->muted = true;
     // A long length just short of the largest that a frame may have.
     if (how == Stall::EndlessFrame) session->outbox.push_back({0x88, 0x00, 0xff, 0xff, 0xff});
+}
+
+void Zone::ReleaseHeld(const std::string& userId) {
+    Session* session = FindSession(userId);
+    if (!session) return;
+    std::ranges::move(session->held, std::back_inserter(session->outbox));
+    session->held.clear();
 }
 
 void Zone::Receive() {
@@ -213,15 +222,20 @@ void Zone::Extension(Session& session, const Object& params) {
     if (fault == Fault::Drop) return;
     Object data;
     try {
-        Require(command && (!fault || fault == Fault::Mistype), "not available");
+        Require(command && (!fault || fault == Fault::Mistype || fault == Fault::Hold), "not available");
         data = (*command)(session.user->name, arguments);
-        if (fault) data = Mistyped(data);
+        if (fault == Fault::Mistype) data = Mistyped(data);
     } catch (const Refused& refusal) {
         data = RefusedData(name, arguments, refusal.what());
     } catch (const Sfs::Error& malformed) {
         data = RefusedData(name, arguments, malformed.what());
     }
     session.Send({MessageId::Extension, {{"c", name}, {"p", Object{{"ts", stamp}, {"data", data}}}}});
+    if (fault == Fault::Hold) {
+        session.held.push_back(std::move(session.outbox.back()));
+        session.outbox.pop_back();
+        return;
+    }
     std::rotate(session.outbox.begin() + replyPlace, session.outbox.end() - 1, session.outbox.end());
 }
 

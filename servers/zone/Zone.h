@@ -32,6 +32,8 @@ public:
     void Cut(const std::string& userId, Sfs::DisconnectReason reason);
     /// Spoils a user's connection for good. Their requests are still read and answered, so that their leaving is seen.
     void StallConnection(const std::string& userId, Stall how);
+    /// Sends the replies that were held back from the user.
+    void ReleaseHeld(const std::string& userId);
 
 protected:
     /// `id` names the server in its description. Throws `std::system_error` when the port cannot be had.

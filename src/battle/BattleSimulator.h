@@ -55,7 +55,8 @@ public:
         return _status == R::BattleStatus::SelectEquipment && _pickedThisPhase ? R::BattleStatus::Ready : _status;
     }
     /// Asks the server for the local player's record and shows it: after a request whose outcome is not known, so that
-    /// the money, the cards, the offer and the pick are what the server has.
+    /// the money, the cards, the offer and the pick are what the server has. Asked once a frame: the record asked for
+    /// comes after every request already sent, so requests given up together need only one.
     void SyncMyUser();
     /// The number of the last frame that this turn's replay has played.
     int ReplayedFrame() const { return _replayedFrame; }
@@ -302,6 +303,7 @@ private:
     int _storeRefreshedTurn = -1;
     /// The local player's pick of this equipment phase is over.
     bool _pickedThisPhase = false;
+    std::int64_t _myUserSyncedFrame = -1;
     std::vector<Ref<Node>> _cardVfxObjects;
     TurnFrames _replay;
     std::size_t _nextFrame = 0;  // in `_replay.Frames`

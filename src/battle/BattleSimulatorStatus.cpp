@@ -6,6 +6,7 @@
 #include "core/events/EventMgr.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/TimeHelper.h"
+#include "engine/scene/Time.h"
 #include "guide/GuideMgr.h"
 #include "net/account/DataMgr.h"
 #include "net/api/APIMgr.h"
@@ -176,6 +177,7 @@ void BattleSimulator::OnEquipmentOffered(const UserVoPtr& fresh) {
 }
 
 void BattleSimulator::SyncMyUser() {
+    if (std::exchange(_myUserSyncedFrame, Engine::Time::FrameCount()) == Engine::Time::FrameCount()) return;
     APIMgr::Instance().UserSync(LoginMgr::Instance().UserId(),
                                 InMatch(std::bind_front(&BattleSimulator::OnMyUserSynced, this)));
 }

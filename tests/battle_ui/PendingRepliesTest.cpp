@@ -204,6 +204,39 @@ TEST_F(PendingRepliesTest, AReplyThatNeverComesIsGivenUpInTimeThoughThePhaseGoes
     EXPECT_EQ(Asked("Cmd_BuyCard"), 2);
 }
 
+TEST_F(PendingRepliesTest, PurchasesGivenUpTogetherAskForThePlayersRecordOnce) {
+    OpenStore();
+    listening = false;
+    Tap("UIStoreView/Card1");
+    Tap("UIStoreView/Card2");
+    Steps(2);
+    Set({{"status", "GoFighting"}});
+    EXPECT_TRUE(ToldOfFailure());
+    listening = true;
+    Wait(0.5);
+    EXPECT_EQ(Asked("Cmd_BuyCard"), 2);
+    EXPECT_EQ(Asked("Cmd_UserSync"), 1);
+}
+
+TEST_F(PendingRepliesTest, ACardStaysBusyWhileItsPurchaseWaitsThoughTheStoreIsShownAgain) {
+    OpenStore();
+    servers.SpoilNext("Cmd_BuyCard", Servers::Fault::Drop);
+    Tap("UIStoreView/Card1");
+    Steps(2);
+    // The other purchase's reply cannot be read, so the store shows the record that the server sends again.
+    answers["Cmd_BuyCard"] = Object{{"success", "ok"}, {"user", 7}};
+    Tap("UIStoreView/Card2");
+    ASSERT_TRUE(WaitUntil(ToldOfFailure));
+    ASSERT_TRUE(WaitUntil([this] { return Asked("Cmd_UserSync") == 1; }));
+    Wait(0.3);
+
+    Tap("UIStoreView/Card1");
+    Tap("UIStoreView/Refresh");
+    Wait(0.3);
+    EXPECT_EQ(Asked("Cmd_BuyCard"), 2) << "the purchase still waiting was sent again";
+    EXPECT_EQ(Asked("Cmd_RefreshCardPool"), 0) << "the pool was refreshed under a purchase still waiting";
+}
+
 TEST_F(PendingRepliesTest, ARefreshWithoutAReplyGivesItsPriceBackWhenTheConnectionIsLost) {
     OpenStore();
     listening = false;

@@ -279,6 +279,20 @@ TEST_F(Lobby, ARerollWhoseReplyNeverComesIsGivenUpWhileTheChoiceLasts) {
     EXPECT_EQ(servers.RequestCount("Cmd_UseProp"), 2);
 }
 
+TEST_F(Lobby, ARerollAnsweredAfterItWasGivenUpShowsWhatTheServerDealt) {
+    GoHome();
+    EnterTeamRoom();
+    FindMatch();
+    servers.SpoilNext("Cmd_UseProp", Servers::Fault::Hold);
+    Tap("UIHomeBattleView/RefreshHeroes");
+    AwaitShown("ToptipHurt", GameConf::SELECT_HERO_SECONDS / 2.0);
+    EXPECT_EQ(TextOf("UIHomeBattleView/RefreshHeroes/Price"), "1");
+    // The reply of a slow link comes at last: the server has dealt, and the next reroll costs more.
+    servers.ReleaseHeld(userId);
+    Await([] { return TextOf("UIHomeBattleView/RefreshHeroes/Price") == "2"; });
+    EXPECT_EQ(TextOf("RefreshHeroes/Count"), fmt::format("/{}", StoredAccount().props.at("I2")));
+}
+
 TEST_F(Lobby, ARefusedRefreshOrConfirmationLeavesTheHeroChoiceOpen) {
     const auto toldOfFailure = [this] {
         AwaitShown("ToptipHurt");

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "meta/rewards/UIGetItemContext.h"
 #include "meta/settings/UIAgeVerifiedView.h"
 #include "meta/settings/UIOpenScopeSettingView.h"
 #include "meta/settings/UIShowFileView.h"
@@ -131,15 +132,18 @@ TEST_F(InfoPages, AToastKeepsClearOfTheDialogInFront) {
         ToptipManager::AddMessage("请详细阅读用户协议和隐私政策并同意该协议政策。");
         Wait(0.6);
         Shot(fmt::format("toast_over_{}", dialog));
+        // Its panel, or the whole popup where it has none; the blocker behind it is no control.
         const Ref<Node> panel = Find(fmt::format("{}/Panel", dialog));
-        ASSERT_TRUE(panel);
+        const Ref<Node> controls = panel ? panel : Find(dialog);
+        ASSERT_TRUE(controls);
         EXPECT_TRUE(IsShown("Toptip"));
-        const Canvas& canvas = *panel->FindInParents<Canvas>();
+        const Canvas& canvas = *controls->FindInParents<Canvas>();
         // Its controls and texts, the title on its ribbon included.
-        std::vector<Ref<Node>> parts{panel};
+        std::vector<Ref<Node>> parts{controls};
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const Node& part = *parts[i];
-            if (part.TryGet<Text>() || part.TryGet<PointerHandler>() || &part == &*panel) {
+            if (part.name == "Blocker") continue;
+            if (part.TryGet<Text>() || part.TryGet<PointerHandler>() || &part == &*controls) {
                 EXPECT_FALSE(ToptipManager::Covers(canvas.ScreenRect(part))) << dialog << " " << part.name;
             }
             for (const Ref<Node>& child : part.Children()) {
@@ -167,6 +171,14 @@ TEST_F(InfoPages, AToastKeepsClearOfTheDialogInFront) {
     ToptipManager::AddMessage("请详细阅读用户协议和隐私政策并同意该协议政策。");
     Wait(0.6);
     EXPECT_EQ(Find("Toptip")->AnchoredPosition(), home);
+    ToptipManager::HideAll();
+
+    ContextMgr::Instance().Open<UIGetItemContext>(ItemVO{"I3", 500}, GetItemFromType::Mall_500);
+    AwaitShown("UIGetItemView/Take");
+    Wait(1);
+    toastOver("UIGetItemView");
+    Tap("UIGetItemView/Take");
+    Await([] { return !Find("UIGetItemView"); });
 
     EnterMatch();
     Tap("Top/Menu");

@@ -115,7 +115,6 @@ void UIStoreView::RefreshCards() {
     }
     // Without a pool there is nothing more to show.
     if (count == 0) return;
-    _buying.clear();
     RefreshCardRate();
     if (GuideMgr::Instance().IsGuide) PointAtAwaitedCard();
 }

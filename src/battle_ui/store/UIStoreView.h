@@ -70,7 +70,8 @@ private:
     Ref<Text> purpleRate;
     Ref<Text> goldRate;
 
-    /// Ids of the cards whose purchase awaits its reply. Each fill empties it, so a lost reply blocks nothing for long.
+    /// Ids of the cards whose purchase awaits its reply; each leaves with its reply or its give-up, whatever the store
+    /// shows meanwhile.
     std::set<std::string> _buying;
     Ref<PendingReplies> _replies;
 

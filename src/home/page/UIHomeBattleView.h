@@ -203,6 +203,8 @@ private:
     void OnHeroPoolRefreshed(const HeroPoolReply& reply, int counterBefore, bool freeBefore);
     /// A reroll that was refused or given up may be made again.
     void GiveRerollBack(int counterBefore, bool freeBefore);
+    /// Shows the pool, the count and the props of a reroll that the server made.
+    void ShowDealt(const HeroPoolReply& reply);
     void fillGenresLayout();
 
     // UIHomeBattleViewVote.cpp

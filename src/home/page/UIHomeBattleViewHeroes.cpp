@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "battle/BattleSimulator.h"
 #include "battle/GameConf.h"
 #include "battle/PendingReplies.h"
@@ -175,11 +177,18 @@ void UIHomeBattleView::OnButtonRHClick() {
     const bool free = std::exchange(freeRefresh, false);
     PendingReplies& replies = Owner().GetOrAdd<PendingReplies>();
     replies.SetPatience(kRerollPatienceSeconds);
-    const auto rerolled = [this, counter, free](const HeroPoolReply& reply) {
-        OnHeroPoolRefreshed(reply, counter, free);
-    };
-    APIMgr::Instance().RefreshHeroPool(
-        replies.Await(rerolled, [this, counter, free] { GiveRerollBack(counter, free); }));
+    const auto gaveUp = std::make_shared<bool>(false);
+    const auto answered =
+        replies.Await([this, counter, free](const HeroPoolReply& reply) { OnHeroPoolRefreshed(reply, counter, free); },
+                      [this, gaveUp, counter, free] {
+                          *gaveUp = true;
+                          GiveRerollBack(counter, free);
+                      });
+    APIMgr::Instance().RefreshHeroPool(Bind([this, gaveUp, answered](const HeroPoolReply& reply) {
+        if (!*gaveUp) return answered(reply);
+        // Given up on a slow link, the reroll may still have been made: what the server dealt is what the player sees.
+        if (reply.success && IsChoosingHero()) ShowDealt(reply);
+    }));
 }
 
 void UIHomeBattleView::OnHeroPoolRefreshed(const HeroPoolReply& reply, int counterBefore, bool freeBefore) {
@@ -188,9 +197,20 @@ void UIHomeBattleView::OnHeroPoolRefreshed(const HeroPoolReply& reply, int count
         ToptipManager::AddRequestFailed();
         return GiveRerollBack(counterBefore, freeBefore);
     }
+    refreshCounter = reply.times;
+    ShowDealt(reply);
+}
+
+void UIHomeBattleView::ShowDealt(const HeroPoolReply& reply) {
+    const UserVoPtr me = BattleSimulator::Instance().MyUser();
+    if (!me) return;
     DataMgr::Instance().ParseUserProps(reply.props);
     me->HeroPool = reply.heroPool;
-    refreshCounter = reply.times;
+    // While another reroll waits, its reply brings the count.
+    if (refreshCounter >= 0) {
+        refreshCounter = reply.times;
+        freeRefresh = false;
+    }
     if (std::ranges::count(reply.heroPool, selectHeroId) == 0 || IsVipOnly(selectHeroId)) {
         selectHeroId.clear();
         EnableButtonObject(*buttonRefresh, false);
@@ -200,7 +220,7 @@ void UIHomeBattleView::OnHeroPoolRefreshed(const HeroPoolReply& reply, int count
 }
 
 void UIHomeBattleView::GiveRerollBack(int counterBefore, bool freeBefore) {
-    // Nothing was dealt, so the refresh is the player's again.
+    // As far as the player knows nothing was dealt, so the refresh is theirs again; a late reply may still deal.
     refreshCounter = counterBefore;
     freeRefresh = freeBefore;
     UpdateRHButton(IsChoosingHero());

@@ -46,6 +46,11 @@ void TestServers::Cut(const std::string& userId, Sfs::DisconnectReason reason) {
     Running().Cut(userId, reason);
 }
 
+void TestServers::ReleaseHeld(const std::string& userId) {
+    Running().Lobby().ReleaseHeld(userId);
+    Running().Battle().ReleaseHeld(userId);
+}
+
 void TestServers::Stall(const std::string& userId, Zone::Stall how) {
     Running().Lobby().StallConnection(userId, how);
     Running().Battle().StallConnection(userId, how);

@@ -48,6 +48,8 @@ public:
     void Cut(const std::string& userId, Sfs::DisconnectReason reason = Sfs::DisconnectReason::Unknown);
     /// Leaves the user's connection to whichever game server they are on open, but carrying nothing that can be read.
     void Stall(const std::string& userId, Zone::Stall how = Zone::Stall::Silence);
+    /// Lets go the replies held back from the user by `Fault::Hold`.
+    void ReleaseHeld(const std::string& userId);
 
     /// Makes the account that a device will log in to, so that it can be changed first. Returns its user id.
     std::string AddNewcomer(const std::string& openId);
