@@ -139,6 +139,30 @@ TEST_F(Tasks, AChapterOpensOnThePageWhenItsWaitEnds) {
     EXPECT_THAT(shown("ChapterLocked"), Not(Contains(chapter)));
 }
 
+class TasksOfASeasonEnding : public Tasks {
+protected:
+    void OpenThePassEndingIn(std::int64_t seconds) {
+        constexpr std::int64_t kSeasonWeeks = 4;
+        Open("Season", [&](Account& account) {
+            account.season.start = clock.UnixMilliseconds() / 1000 - kSeasonWeeks * Servers::kSecondsPerWeek + seconds;
+        });
+    }
+};
+
+TEST_F(TasksOfASeasonEnding, ThePassCountsDownAcrossTheTurnOfADay) {
+    OpenThePassEndingIn(Servers::kSecondsPerDay + 20);
+    EXPECT_EQ(TextOf("UITaskPassedView/Season/Ends"), "赛季结束:1天0时0分");
+    Wait(21);
+    EXPECT_THAT(TextOf("UITaskPassedView/Season/Ends"), HasSubstr("赛季结束:23时59分"));
+}
+
+TEST_F(TasksOfASeasonEnding, ThePassHidesTheCountdownWhenTheSeasonEnds) {
+    OpenThePassEndingIn(20);
+    EXPECT_TRUE(IsShown("UITaskPassedView/Season/Ends"));
+    Wait(21);
+    EXPECT_FALSE(IsShown("UITaskPassedView/Season/Ends"));
+}
+
 TEST_F(Tasks, AMatchFinishesADailyTaskWhoseClaimReachesAMilestone) {
     servers.Options().match = {.startingHp = 4};
     SignUp();

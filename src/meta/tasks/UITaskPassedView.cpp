@@ -15,6 +15,7 @@
 #include "net/api/APIMgr.h"
 #include "ui/screens/ContextMgr.h"
 #include "ui/util/UIUtils.h"
+#include "ui/widgets/UICountDown.h"
 
 namespace Yoln {
 
@@ -101,14 +102,26 @@ void UITaskPassedView::LoadLevels() {
 
 void UITaskPassedView::SetBasicInfo() {
     constexpr int kLevel = ItemPassedChallenge::kGemsPerLevel;
-    const std::int64_t left = DataMgr::Instance().weeklyStamp + kSeasonSeconds - TimeHelper::TimestampSeconds();
-    titleTip->Owner().SetActive(left > 0);
-    if (left > 0) titleTip->SetText("赛季结束:" + TimeHelper::FormatTimeDiffBySeconds3(left));
+    ShowSeasonEnd(DataMgr::Instance().weeklyStamp + kSeasonSeconds);
 
     numReward->SetText(std::to_string(Gems() / kLevel + 1));
     mSlider->SetRange(0, kLevel);
     mSlider->SetValue(static_cast<float>(Gems() % kLevel));
     mSliderValue->SetText(fmt::format("{}/{}", Gems() % kLevel, kLevel));
+}
+
+void UITaskPassedView::ShowSeasonEnd(std::int64_t endStamp) {
+    const auto show = [this, endStamp] {
+        const std::int64_t left = endStamp - TimeHelper::TimestampSeconds();
+        titleTip->Owner().SetActive(left > 0);
+        if (left > 0) titleTip->SetText("赛季结束:" + TimeHelper::FormatTimeDiffBySeconds3(left));
+    };
+    show();
+    // It counts down, so that what it says stays true while the page is open, and goes with the season.
+    auto& timer = titleTip->Owner().GetOrAdd<UICountDown>();
+    timer.IsRunning = false;
+    timer.StartCountDown(
+        endStamp, [show](UICountDown&) { show(); }, show);
 }
 
 Ref<ListItem> UITaskPassedView::onGetmListViewItem(int index) {

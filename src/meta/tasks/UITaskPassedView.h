@@ -22,6 +22,7 @@ private:
     void SetView();
     void LoadLevels();
     void SetBasicInfo();
+    void ShowSeasonEnd(std::int64_t endStamp);
     Ref<ListItem> onGetmListViewItem(int index);
     void onSetItemEmpty(Node& row);
     /// Puts each card in front of the line that leads down from it.
