@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/host/Input.h"
 #include "engine/host/Settings.h"
@@ -198,6 +199,35 @@ TEST_F(HostTest, OfTwoCopiesThatDifferTheCheckedOneWrittenLastIsTheLogin) {
         StartEngine();
         EXPECT_EQ(Host::DeviceId(), login);
         EXPECT_FALSE(fs::exists(dataDir.Path() / "device-id.other"));
+    }
+}
+
+TEST_F(HostTest, EachCopyThatLosesIsKeptBesideThoseKeptBefore) {
+    const Stored first = StoreANewId();
+    clock.seconds += 60;
+    const Stored second = StoreANewId();
+    clock.seconds += 60;
+    const Stored last = StoreANewId();
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"device_id.other", {first.settings, second.settings}},
+        {"device_id.damaged", {"damaged once", "damaged twice"}},
+    };
+    for (const auto& [kept, copies] : cases) {
+        SCOPED_TRACE(kept);
+        StopEngine();
+        fs::remove(dataDir.Path() / "settings.json");
+        StartEngine();
+        // The first again: a copy kept already is not kept twice.
+        for (const std::string& copy : {copies[0], copies[1], copies[0]}) {
+            Settings::SetString("device_id", copy);
+            Settings::Save();
+            StopEngine();
+            StartEngine();
+            EXPECT_EQ(Host::DeviceId(), last.id);
+        }
+        EXPECT_EQ(Settings::GetString(kept), copies[0]);
+        EXPECT_EQ(Settings::GetString(std::string(kept) + ".2"), copies[1]);
+        EXPECT_FALSE(Settings::HasKey(std::string(kept) + ".3"));
     }
 }
 

@@ -28,6 +28,8 @@ constexpr const char* kDamagedSettingsKey = "device_id.damaged";
 /// Where a sound copy goes that lost to the other one, as it may be the login of another account.
 constexpr const char* kOtherSettingsKey = "device_id.other";
 constexpr const char* kOtherLabel = "other";
+/// How many copies are kept under one of those keys, side by side as files kept aside are.
+constexpr int kMostKeptInSettings = 100;
 
 struct Kept {
     std::string id;
@@ -146,20 +148,32 @@ bool RepairFileCopy(const Copy& copy, const std::string& id, std::int64_t stored
     return SavedFile::Write(FileCopy(), Stamped(id, storedAt) + '\n');
 }
 
+/// Keeps what the settings' copy holds beside what was kept before, as an earlier copy may be the login of another
+/// account. Whether it is kept.
+bool KeepSettingsCopyAside(State state) {
+    const bool damaged = state == State::Damaged;
+    const std::string_view key = damaged ? kDamagedSettingsKey : kOtherSettingsKey;
+    const std::string held = Settings::GetString(kSettingsKey);
+    for (int copy = 1; copy <= kMostKeptInSettings; ++copy) {
+        const std::string name = copy == 1 ? std::string(key) : fmt::format("{}.{}", key, copy);
+        if (Settings::HasKey(name) && Settings::GetString(name) != held) continue;
+        Settings::SetString(name, held);
+        Log::Error("The copy of the device id in the settings {}; it is kept as {}",
+                   damaged ? "is damaged" : "differs from the one written last", name);
+        return true;
+    }
+    Log::Error("The copy of the device id in the settings cannot be kept aside: it is left as it is");
+    return false;
+}
+
 /// Whether the settings on the disk hold the id, with its check, once this returns.
 bool RepairSettingsCopy(const Copy& copy, const std::string& id, std::int64_t storedAt) {
     const bool same = copy.state == State::Sound && copy.id == id;
     if (same && !kept->settingsCopyUnsaved) return true;
-    if (copy.state == State::Damaged) {
-        Log::Error("The copy of the device id in the settings is damaged; it is kept as {}", kDamagedSettingsKey);
-        Settings::SetString(kDamagedSettingsKey, Settings::GetString(kSettingsKey));
+    if (!same) {
+        if (copy.state != State::Missing && !KeepSettingsCopyAside(copy.state)) return false;
+        Settings::SetString(kSettingsKey, Stamped(id, storedAt));
     }
-    if (copy.state == State::Sound && !same) {
-        Log::Error("The copy of the device id in the settings differs from the one written last; it is kept as {}",
-                   kOtherSettingsKey);
-        Settings::SetString(kOtherSettingsKey, Settings::GetString(kSettingsKey));
-    }
-    if (!same) Settings::SetString(kSettingsKey, Stamped(id, storedAt));
     kept->settingsCopyUnsaved = !Settings::Save();
     return !kept->settingsCopyUnsaved;
 }
