@@ -175,6 +175,37 @@ TEST_F(ShopJourney, CouponsBuyGoldThePassAndAVipCard) {
     EXPECT_EQ(DataMgr::Instance().CashCoupon(), 0);
 }
 
+class GoldPassJourney : public ShopJourney {
+protected:
+    /// Beyond the time it takes to open the page.
+    static constexpr std::int64_t kMarginSeconds = 60;
+
+    void OpenShopWithAPassOf(std::int64_t days) {
+        SignUp();
+        servers.ChangeAccount(userId, [&](Account& account) {
+            account.shop.goldPassUntil =
+                clock.UnixMilliseconds() / 1000 + days * Servers::kSecondsPerDay + kMarginSeconds;
+        });
+        OpenShop(0, 0);
+        ScrollTo("UIMallView/Pass");
+    }
+};
+
+TEST_F(GoldPassJourney, ItsDaysCountDownWhileThePageIsOpen) {
+    OpenShopWithAPassOf(1);
+    EXPECT_EQ(TextOf("UIMallView/Pass/DaysLeft"), "仅剩1天");
+    Wait(kMarginSeconds + 1);
+    EXPECT_EQ(TextOf("UIMallView/Pass/DaysLeft"), "仅剩0天");
+}
+
+TEST_F(GoldPassJourney, ItEndsWhileThePageIsOpen) {
+    OpenShopWithAPassOf(0);
+    EXPECT_TRUE(IsShown("UIMallView/Pass/DaysLeft"));
+    Wait(kMarginSeconds + 1);
+    EXPECT_FALSE(IsShown("UIMallView/Pass/DaysLeft"));
+    EXPECT_EQ(TextOf("UIMallView/Pass/Second/Caption"), "每日领取");
+}
+
 TEST_F(ShopJourney, TooLittleGoldLeadsThroughTheOfferAndBack) {
     OpenShop(0, 6);
     const int tickets = StoredAccount().chest.tickets;

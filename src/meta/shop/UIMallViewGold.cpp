@@ -75,6 +75,11 @@ void UIMallView::SetGoldPass(const Shop& pass) {
 
     panel.lbDescCount->SetText(std::to_string(atOnce.Count + kPassDays * daily.Count));
     panel.lbDesc->SetText(fmt::format("仅剩{}天", secondsLeft / kSecondsPerDay));
+    if (active) {
+        // Shown again when a day of it has passed, and when it ends, so that the page stays true while it is open.
+        const std::int64_t nextChange = State().pass_expire_at - secondsLeft / kSecondsPerDay * kSecondsPerDay;
+        panel.lbDesc->Owner().GetOrAdd<UICountDown>().StartCountDown(nextChange, [this, &pass] { SetGoldPass(pass); });
+    }
     panel.lbCount->SetText(std::to_string(daily.Count));
     panel.lbCount3000->SetText(std::to_string(atOnce.Count));
     panel.lbxuqi3000->SetText("立即领取");
