@@ -46,7 +46,8 @@ DisconnectReason ReadReason(const Object& params) {
 void Client::Connect(const std::string& host, int port) {
     if (_phase != Phase::Idle) return;
     _phase = Phase::Handshaking;
-    _handshakeDeadline = _clock() + kHandshakeTimeout;
+    _lastByteAt = _clock();
+    _handshakeDeadline = _lastByteAt + kHandshakeTimeout;
     _socket.emplace(Socket::Connect(host, port));
     Write({MessageId::Handshake, {{"api", kApiVersion}, {"cl", kClientDescription}}});
 }
@@ -129,8 +130,13 @@ const char* Client::Overdue() {
     if (_phase == Phase::Handshaking) return now >= _handshakeDeadline ? "the server does not answer" : nullptr;
     if (_loginDeadline && now >= *_loginDeadline) return "the server does not answer the login";
     if (!_silenceLimit) return nullptr;
-    // Every whole frame has been taken, so what is left is the start of one.
-    if (_reader.HasUnread() && now - _unreadSince >= *_silenceLimit) return "a frame has not been finished in time";
+    // Every whole frame has been taken, so what is left is the start of one, which may take as long as its bytes need
+    // on the slowest link.
+    if (_reader.HasUnread()) {
+        const auto allowed =
+            *_silenceLimit + std::chrono::milliseconds(_reader.UnreadBytes() * 1000 / kSlowestLinkBytesPerSecond);
+        if (now - _unreadSince >= allowed) return "a frame is arriving too slowly";
+    }
     return now - _lastByteAt >= *_silenceLimit ? "the server has sent nothing for too long" : nullptr;
 }
 

@@ -26,9 +26,14 @@ public:
     /// the handshake, before any heartbeat could show that it is alive.
     static constexpr std::chrono::seconds kLoginTimeout = kHandshakeTimeout;
 
-    /// With a `silenceLimit`, an established connection counts as lost, with the unknown reason, once no byte at all
-    /// has arrived for that long or a frame has been begun and not finished in that time. The owner then keeps a reply
-    /// always awaited, as a heartbeat does, and chooses a limit that a live server, however slow, never reaches.
+    /// The slowest link on which a phone still keeps a match: a 2G data link on a weak signal carries about 2 kbit/s.
+    static constexpr std::size_t kSlowestLinkBytesPerSecond = 256;
+
+    /// With a `silenceLimit`, an established connection counts as lost, with the unknown reason, once it stops making
+    /// progress: no byte at all has arrived for that long, or a frame begun has not been finished in that time and the
+    /// time that its bytes so far take at `kSlowestLinkBytesPerSecond`. So a frame that keeps coming at least that fast
+    /// is never cut, however long it is, and one that trickles slower or stops is. The owner keeps a reply always
+    /// awaited, as a heartbeat does, and chooses a limit that a live server, however slow, never reaches.
     explicit Client(Clock clock, std::optional<std::chrono::milliseconds> silenceLimit = std::nullopt)
         : _clock(std::move(clock)), _silenceLimit(silenceLimit) {}
 
@@ -56,6 +61,11 @@ public:
     void Poll();
     /// The oldest event not yet taken. Rooms and users change only here, in step with the events.
     std::optional<Event> NextEvent();
+
+    /// When bytes last arrived, on the client's clock; the start of the attempt before any has.
+    std::chrono::milliseconds LastByteAt() const { return _lastByteAt; }
+    /// Whether the bytes of a frame are arriving that has not been finished yet.
+    bool IsReceivingFrame() const { return _reader.HasUnread(); }
 
     /// Null outside a room.
     RoomPtr LastJoinedRoom() const { return _room; }
