@@ -41,6 +41,11 @@ struct Settings {
     /// Whether the lobby's bots chat, recruit and answer recruitment posts of their own accord.
     bool sociableBots = true;
     MatchOverrides match;
+    /// Whether the game servers end a session whose client has sent nothing for `Zone::kSilenceLimit`. A plain
+    /// protocol client of the servers' own tests sends no heartbeat.
+    bool endSilentSessions = true;
+    /// The players' link to the game servers carries at most this many bytes a second each way.
+    std::optional<int> linkBytesPerSecond;
 };
 
 }  // namespace Yoln::Servers

@@ -25,6 +25,11 @@ public:
         EndlessFrame,
     };
 
+    /// A client that has sent nothing for this long is gone, and its session ends, so that its player can log in
+    /// again. A live client sends a heartbeat every 15 s; three of them missing, and a margin for a slow link, is more
+    /// than any live client keeps quiet.
+    static constexpr Duration kSilenceLimit = 50s;
+
     int Port() const { return _listener.Port(); }
     /// The server's configuration, as the JSON text that clients are given.
     std::string Description() const;
@@ -32,6 +37,9 @@ public:
     void Cut(const std::string& userId, Sfs::DisconnectReason reason);
     /// Spoils a user's connection for good. Their requests are still read and answered, so that their leaving is seen.
     void StallConnection(const std::string& userId, Stall how);
+    /// As if the network dropped every packet to and from this server's port: open sessions are left half open for
+    /// good, and connections made meanwhile hear nothing. Reachable again, it serves new connections.
+    void SetReachable(bool reachable);
 
 protected:
     /// `id` names the server in its description. Throws `std::system_error` when the port cannot be had.
@@ -57,6 +65,11 @@ private:
     Session* FindSession(const std::string& userId);
     void Read(Session& session);
     void End(Session& session);
+    /// Moves bytes through the players' link, at its rate when it has one.
+    void Carry(Session& session, Sfs::Bytes received);
+    void Transmit(Session& session);
+    /// The bytes that a link of the set rate has carried since the last call, or none without a rate.
+    std::optional<double> LinkCarried(Time& since) const;
 
     void Handle(Session& session, const Sfs::Message& message);
     void Handshake(Session& session);
@@ -74,6 +87,9 @@ private:
     std::list<Session> _sessions;
     std::map<std::string, Room*> _rooms;
     std::map<std::string, Command> _commands;
+    bool _reachable = true;
+    Time _sentAt;
+    Time _readAt;
     int _lastUserId = 0;
     int _lastRoomId = 0;
 };

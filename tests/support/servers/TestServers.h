@@ -16,6 +16,7 @@ namespace Yoln::Servers {
 ///     servers.Options().veterans = true;                 // else a new account starts in the tutorial
 ///     servers.Options().match = {.mode = 7, .startingHp = 4};
 ///     servers.RefuseNext("openBox");
+///     servers.Options().linkBytesPerSecond = 450;       // a slow link to the game servers
 ///     EXPECT_EQ(servers.AccountOf(userId).gold, 500);
 ///
 /// The lobby's bots keep quiet unless `Options().sociableBots` is set. The time zone is `Options().utcOffset`.
@@ -48,6 +49,8 @@ public:
     void Cut(const std::string& userId, Sfs::DisconnectReason reason = Sfs::DisconnectReason::Unknown);
     /// Leaves the user's connection to whichever game server they are on open, but carrying nothing that can be read.
     void Stall(const std::string& userId, Zone::Stall how = Zone::Stall::Silence);
+    /// Drops every packet to and from the battle server while it is unreachable; see `Zone::SetReachable`.
+    void SetBattleServerReachable(bool reachable);
 
     /// Makes the account that a device will log in to, so that it can be changed first. Returns its user id.
     std::string AddNewcomer(const std::string& openId);
