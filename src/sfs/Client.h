@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,10 +31,11 @@ public:
     static constexpr std::size_t kSlowestLinkBytesPerSecond = 256;
 
     /// With a `silenceLimit`, an established connection counts as lost, with the unknown reason, once it stops making
-    /// progress: no byte at all has arrived for that long, or a frame begun has not been finished in that time and the
-    /// time that its bytes so far take at `kSlowestLinkBytesPerSecond`. So a frame that keeps coming at least that fast
-    /// is never cut, however long it is, and one that trickles slower or stops is. The owner keeps a reply always
-    /// awaited, as a heartbeat does, and chooses a limit that a live server, however slow, never reaches.
+    /// progress: no byte at all has arrived for that long, or a frame begun that long ago is still unfinished and the
+    /// bytes of that time are fewer than `kSlowestLinkBytesPerSecond` would have carried. So a frame that keeps coming
+    /// at least that fast is never cut, however long it is, and one that trickles slower or stops is. The owner keeps
+    /// a reply always awaited, as a heartbeat does, and chooses a limit that a live server, however slow, never
+    /// reaches.
     explicit Client(Clock clock, std::optional<std::chrono::milliseconds> silenceLimit = std::nullopt)
         : _clock(std::move(clock)), _silenceLimit(silenceLimit) {}
 
@@ -103,6 +105,8 @@ private:
     std::chrono::milliseconds _lastByteAt{};
     /// When the oldest bytes that the reader holds arrived, or a little later: never earlier.
     std::chrono::milliseconds _unreadSince{};
+    /// How many bytes arrived when, over the last silence limit.
+    std::deque<std::pair<std::chrono::milliseconds, std::size_t>> _arrivals;
 
     std::string _token;
     std::size_t _compressAbove = kMaxPayloadBytes;

@@ -158,8 +158,7 @@ TEST_F(ClientTest, AFrameThatNeverEndsIsLostAtTheLimitThoughBytesKeepComing) {
     EXPECT_FALSE(After(kSilenceLimit / 2));
     peer->Send(Bytes{0x00, 0x00});
     EXPECT_FALSE(After(kSilenceLimit / 2 - 1ms));
-    // Its six bytes would take a few milliseconds on the slowest link.
-    EXPECT_TRUE(IsLost(After(50ms)));
+    EXPECT_TRUE(IsLost(After(1ms)));
 }
 
 TEST_F(ClientTest, AFrameIsKeptWhileItArrivesAtTheSlowestLinksRateAndLostWhenSlower) {
