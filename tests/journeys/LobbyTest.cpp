@@ -328,8 +328,11 @@ TEST_F(Lobby, ARestartRejoinsTheMatchBehindTheGreyBanner) {
     LogIn();
     DismissNotices();
     AwaitShown("UIHomeBattleView/RejoinBanner");
-    // The refused join starts over from the account.
+    // The refused join is given up, and the page that is built again offers the rejoin instead of starting it.
+    AwaitShown("UIConfirmView/Confirm", 30);
+    Tap("UIConfirmView/Confirm");
     DismissNotices();
+    Tap("UIHomeBattleView/RejoinOffer");
     AwaitShown("UIHomeBattleView/RejoinBanner");
     Wait(2);
     Shot("rejoin");
