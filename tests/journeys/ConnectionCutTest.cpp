@@ -240,6 +240,11 @@ TEST_F(TroubledLink, AnUnreachableBattleServerLeavesAWorkingPageThatOffersTheRej
     EXPECT_FALSE(WaitUntil([] { return IsShown("UIHomeBattleView/RejoinBanner") || AtTheConnectionDialog(); }, 30));
     EXPECT_TRUE(IsShown("UIHomeBattleView/RejoinOffer"));
     EXPECT_EQ(TimesLogged(Log::Level::Error, "Connect failed."), 1);
+    // The lobby still answers, and the way to a new match is open.
+    EnterTeamRoom();
+    EXPECT_FALSE(IsShown("UIHomeBattleView/RejoinOffer"));
+    Tap("UIHomeBattleView/Back");
+    AwaitShown("UIHomeBattleView/RejoinOffer");
 
     servers.SetBattleServerReachable(true);
     Tap("UIHomeBattleView/RejoinOffer");
