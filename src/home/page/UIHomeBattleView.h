@@ -281,7 +281,6 @@ private:
     Ref<Node> _rejoinOffer;
     /// The match that the player may go back into at a tap, once its rejoin has failed.
     std::shared_ptr<HomeBattleRoomVO> _offeredRejoin;
-
     Tween _loadingProgressTweener;
 };
 

@@ -60,9 +60,9 @@ public:
     void SendMatchRoomChat(const ChatVo& chatVo);
     void SendWorldChat(const ChatVo& chatVo);
 
-    /// When, in game seconds, the connection last came nearer to what is awaited from it: the start of the attempt, the
-    /// bytes of a frame that is arriving, a login, a join, a reply other than the heartbeat's, a message or a change
-    /// of the room. A slow server makes progress; one that answers only the heartbeat, or refuses, does not.
+    /// When, in game seconds, the connection last came nearer to what is awaited from it: the bytes of a frame that is
+    /// arriving, a login, a join, a reply other than the heartbeat's, a message or a change of the room. A slow server
+    /// makes progress; one that answers only the heartbeat, or refuses, does not. 0 before any.
     double LastProgressAt() const { return _progressAt; }
 
     /// The dialog for a connection that failed or broke; both its buttons lead home.
