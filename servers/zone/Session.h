@@ -28,8 +28,8 @@ struct Session {
     /// Nothing more is carried either way, and the client's closing is never seen: the session is half open, as after
     /// a link that went down, until the zone's silence limit ends it.
     bool severed = false;
-    /// When the client's bytes last arrived; the connection's opening before any has.
-    Time heardAt;
+    /// When the client's bytes last arrived, on the zone's steady time; the connection's opening before any has.
+    Duration heardAt{0};
     /// What a slow link has not carried yet, each way, and the bytes that it may carry now.
     Sfs::Bytes unsent;
     Sfs::Bytes unread;

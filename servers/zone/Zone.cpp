@@ -131,7 +131,9 @@ void Zone::StallConnection(const std::string& userId, Stall how) {
 }
 
 void Zone::Receive() {
-    const Time now = _world.Now();
+    const Time wallNow = _world.Now();
+    _steadyNow += std::clamp(wallNow - std::exchange(_polledAt, wallNow), Duration(0), kLongestPollGap);
+    const Duration now = _steadyNow;
     while (auto socket = _listener.Accept()) {
         Session& session = _sessions.emplace_back(Session{std::move(*socket)});
         session.heardAt = now;
@@ -194,7 +196,7 @@ void Zone::Read(Session& session) {
     if (session.severed) return;
     try {
         Sfs::Bytes received = session.socket.Receive();
-        if (!received.empty()) session.heardAt = _world.Now();
+        if (!received.empty()) session.heardAt = _steadyNow;
         Carry(session, std::move(received));
         while (const auto message = session.reader.Next()) {
             if (message->id == MessageId::Goodbye) return End(session);

@@ -29,6 +29,8 @@ public:
     /// again. A live client sends a heartbeat every 15 s; three of them missing, and a margin for a slow link, is more
     /// than any live client keeps quiet.
     static constexpr Duration kSilenceLimit = 50s;
+    /// The most that one gap between polls counts for: a server that runs polls many times a second.
+    static constexpr Duration kLongestPollGap = 1s;
 
     int Port() const { return _listener.Port(); }
     /// The server's configuration, as the JSON text that clients are given.
@@ -87,6 +89,10 @@ private:
     std::list<Session> _sessions;
     std::map<std::string, Room*> _rooms;
     std::map<std::string, Command> _commands;
+    /// Time that the zone has been polled through, which a step of the wall clock, as when it is set, does not
+    /// advance by more than `kLongestPollGap`: a session's silence is counted on it.
+    Duration _steadyNow{0};
+    Time _polledAt;
     bool _reachable = true;
     Time _sentAt;
     Time _readAt;

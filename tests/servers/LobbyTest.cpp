@@ -52,7 +52,9 @@ TEST_F(LobbyTest, ASessionThatHasGoneQuietEndsSoThatItsPlayerCanLogInAgain) {
         RunUntil([&] { return !again.events.empty(); });
         return std::exchange(again.events, {}).front();
     };
-    Run(Zone::kSilenceLimit - 1s);
+    // A step of the wall clock, as when it is set, is no silence.
+    now += 7h;
+    Run(Zone::kSilenceLimit - 2s);
     EXPECT_EQ(std::get<Sfs::LoginErrorEvent>(logIn()).code, Sfs::Refusal::AlreadyLoggedIn);
     Run(1s);
     EXPECT_TRUE(std::holds_alternative<Sfs::LoginEvent>(logIn()));
