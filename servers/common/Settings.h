@@ -43,6 +43,11 @@ struct Settings {
     /// Whether the account server, with its remote files, leaves every request unanswered, as one that hangs does.
     bool accountsSilent = false;
     MatchOverrides match;
+    /// Whether the game servers end a session whose client has sent nothing for `Zone::kSilenceLimit`. A plain
+    /// protocol client of the servers' own tests sends no heartbeat.
+    bool endSilentSessions = true;
+    /// The players' link to the game servers carries at most this many bytes a second each way.
+    std::optional<int> linkBytesPerSecond;
 };
 
 }  // namespace Yoln::Servers

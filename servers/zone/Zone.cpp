@@ -43,10 +43,26 @@ Object Mistyped(const Object& data) {
     return mistyped;
 }
 
-void SendOutbox(Session& session) {
+/// Moves the frames that wait into what the link has yet to carry, unless it carries nothing.
+void Queue(Session& session) {
     for (const Sfs::Bytes& frame : std::exchange(session.outbox, {})) {
-        if (!session.muted) session.socket.Send(frame);
+        if (!session.muted && !session.severed) session.unsent.insert(session.unsent.end(), frame.begin(), frame.end());
     }
+}
+
+/// Hands the link's first bytes to the socket, as many as it may carry now: all of them without a rate.
+void SendUnsent(Session& session, std::optional<double> allowance = std::nullopt) {
+    const std::size_t count =
+        allowance ? std::min(session.unsent.size(), static_cast<std::size_t>(*allowance)) : session.unsent.size();
+    if (count == 0) return;
+    session.socket.Send(Sfs::ByteSpan(session.unsent).first(count));
+    session.unsent.erase(session.unsent.begin(), session.unsent.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+/// Adds what the link has carried since the last poll to an allowance, which a link does not store up beyond a
+/// second's worth.
+void Allow(double& allowance, std::optional<double> carried, int bytesPerSecond) {
+    if (carried) allowance = std::min(allowance + *carried, static_cast<double>(bytesPerSecond));
 }
 
 bool IsClosed(const Session& session) {
@@ -102,6 +118,12 @@ void Zone::Cut(const std::string& userId, Sfs::DisconnectReason reason) {
     End(*session);
 }
 
+void Zone::SetReachable(bool reachable) {
+    _reachable = reachable;
+    if (reachable) return;
+    for (Session& session : _sessions) session.severed = true;
+}
+
 void Zone::StallConnection(const std::string& userId, Stall how) {
     Session* session = FindSession(userId);
     if (!session) return;
@@ -118,13 +140,59 @@ void Zone::ReleaseHeld(const std::string& userId) {
 }
 
 void Zone::Receive() {
-    while (auto socket = _listener.Accept()) _sessions.push_back({std::move(*socket)});
-    for (Session& session : _sessions) Read(session);
+    const Time wallNow = _world.Now();
+    _steadyNow += std::clamp(wallNow - std::exchange(_polledAt, wallNow), Duration(0), kLongestPollGap);
+    const Duration now = _steadyNow;
+    while (auto socket = _listener.Accept()) {
+        Session& session = _sessions.emplace_back(Session{std::move(*socket)});
+        session.heardAt = now;
+        session.severed = !_reachable;
+    }
+    const auto rate = _world.settings.linkBytesPerSecond;
+    const auto carried = LinkCarried(_readAt);
+    for (Session& session : _sessions) {
+        if (rate) Allow(session.readAllowance, carried, *rate);
+        Read(session);
+    }
+    if (!_world.settings.endSilentSessions) return;
+    for (Session& session : _sessions) {
+        if (!IsClosed(session) && now - session.heardAt >= kSilenceLimit) End(session);
+    }
 }
 
 void Zone::Flush() {
-    for (Session& session : _sessions) SendOutbox(session);
+    const auto rate = _world.settings.linkBytesPerSecond;
+    const auto carried = LinkCarried(_sentAt);
+    for (Session& session : _sessions) {
+        if (rate) Allow(session.sendAllowance, carried, *rate);
+        Transmit(session);
+    }
     std::erase_if(_sessions, [](const Session& session) { return IsClosed(session) && !session.user; });
+}
+
+std::optional<double> Zone::LinkCarried(Time& since) const {
+    const Time now = _world.Now();
+    const Duration elapsed = now - std::exchange(since, now);
+    const auto rate = _world.settings.linkBytesPerSecond;
+    if (!rate) return std::nullopt;
+    return *rate * std::chrono::duration<double>(elapsed).count();
+}
+
+void Zone::Transmit(Session& session) {
+    Queue(session);
+    if (!_world.settings.linkBytesPerSecond) return SendUnsent(session);
+    const std::size_t before = session.unsent.size();
+    SendUnsent(session, session.sendAllowance);
+    session.sendAllowance -= static_cast<double>(before - session.unsent.size());
+}
+
+void Zone::Carry(Session& session, Sfs::Bytes received) {
+    if (!_world.settings.linkBytesPerSecond) return session.reader.Feed(received);
+    session.unread.insert(session.unread.end(), received.begin(), received.end());
+    const auto count = std::min(session.unread.size(), static_cast<std::size_t>(session.readAllowance));
+    session.readAllowance -= static_cast<double>(count);
+    session.reader.Feed(Sfs::ByteSpan(session.unread).first(count));
+    session.unread.erase(session.unread.begin(), session.unread.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 Session* Zone::FindSession(const std::string& userId) {
@@ -134,8 +202,11 @@ Session* Zone::FindSession(const std::string& userId) {
 }
 
 void Zone::Read(Session& session) {
+    if (session.severed) return;
     try {
-        session.reader.Feed(session.socket.Receive());
+        Sfs::Bytes received = session.socket.Receive();
+        if (!received.empty()) session.heardAt = _steadyNow;
+        Carry(session, std::move(received));
         while (const auto message = session.reader.Next()) {
             if (message->id == MessageId::Goodbye) return End(session);
             Handle(session, *message);
@@ -147,7 +218,9 @@ void Zone::Read(Session& session) {
 }
 
 void Zone::End(Session& session) {
-    SendOutbox(session);
+    // The last words go at once: the link would carry them in the end.
+    Queue(session);
+    SendUnsent(session);
     session.socket.Close();
     if (session.room) session.room->Leave(session);
     session.user.reset();
@@ -175,14 +248,16 @@ void Zone::Handshake(Session& session) {
 void Zone::Login(Session& session, const Object& params) {
     const auto& zone = params.Get<std::string>("zn");
     const auto& userId = params.Get<std::string>("un");
-    const auto refuse = [&](Refusal code) { session.Send(RefusalOf(MessageId::Login, code, userId)); };
+    const auto refuse = [&](Refusal code, const std::string& detail) {
+        session.Send(RefusalOf(MessageId::Login, code, detail));
+    };
 
-    if (Spoil(session, Faults::kZoneLogin)) return refuse(Refusal::BadPassword);
-    if (zone != kName) return refuse(Refusal::UnknownZone);
+    if (Spoil(session, Faults::kZoneLogin)) return refuse(Refusal::BadPassword, userId);
+    if (zone != kName) return refuse(Refusal::UnknownZone, zone);
     // Only an account's id logs in, so nobody can take a name that clients trust as the server's.
     const bool knowsPassword = params.Get<std::string>("pw") == Sfs::PasswordDigest(session.token, _world.zonePassword);
-    if (!knowsPassword || !_world.accounts.Find(userId)) return refuse(Refusal::BadPassword);
-    if (session.user || FindSession(userId)) return refuse(Refusal::AlreadyLoggedIn);
+    if (!knowsPassword || !_world.accounts.Find(userId)) return refuse(Refusal::BadPassword, userId);
+    if (session.user || FindSession(userId)) return refuse(Refusal::AlreadyLoggedIn, userId);
 
     session.user = Sfs::User{++_lastUserId, userId};
     constexpr std::int16_t kNone = 0;

@@ -25,6 +25,13 @@ public:
         EndlessFrame,
     };
 
+    /// A client that has sent nothing for this long is gone, and its session ends, so that its player can log in
+    /// again. A live client sends a heartbeat every 15 s; three of them missing, and a margin for a slow link, is more
+    /// than any live client keeps quiet.
+    static constexpr Duration kSilenceLimit = 50s;
+    /// The most that one gap between polls counts for: a server that runs polls many times a second.
+    static constexpr Duration kLongestPollGap = 1s;
+
     int Port() const { return _listener.Port(); }
     /// The server's configuration, as the JSON text that clients are given.
     std::string Description() const;
@@ -34,6 +41,9 @@ public:
     void StallConnection(const std::string& userId, Stall how);
     /// Sends the replies that were held back from the user.
     void ReleaseHeld(const std::string& userId);
+    /// As if the network dropped every packet to and from this server's port: open sessions are left half open for
+    /// good, and connections made meanwhile hear nothing. Reachable again, it serves new connections.
+    void SetReachable(bool reachable);
 
 protected:
     /// `id` names the server in its description. Throws `std::system_error` when the port cannot be had.
@@ -59,6 +69,11 @@ private:
     Session* FindSession(const std::string& userId);
     void Read(Session& session);
     void End(Session& session);
+    /// Moves bytes through the players' link, at its rate when it has one.
+    void Carry(Session& session, Sfs::Bytes received);
+    void Transmit(Session& session);
+    /// The bytes that a link of the set rate has carried since the last call, or none without a rate.
+    std::optional<double> LinkCarried(Time& since) const;
 
     void Handle(Session& session, const Sfs::Message& message);
     void Handshake(Session& session);
@@ -76,6 +91,13 @@ private:
     std::list<Session> _sessions;
     std::map<std::string, Room*> _rooms;
     std::map<std::string, Command> _commands;
+    /// Time that the zone has been polled through, which a step of the wall clock, as when it is set, does not
+    /// advance by more than `kLongestPollGap`: a session's silence is counted on it.
+    Duration _steadyNow{0};
+    Time _polledAt;
+    bool _reachable = true;
+    Time _sentAt;
+    Time _readAt;
     int _lastUserId = 0;
     int _lastRoomId = 0;
 };

@@ -44,6 +44,10 @@ public:
     /// Logs out and removes all that the match made. `Status` and `CreateAt` keep their last values.
     void Quit();
 
+    /// The room of a rejoin that the home page has begun and that has not reached the room yet. Kept for the run, so
+    /// that a page built again while it is set knows that the rejoin failed or was given up.
+    std::string RejoinUnderWay;
+
     // The room.
 
     /// Empty outside a match.

@@ -46,7 +46,8 @@ DisconnectReason ReadReason(const Object& params) {
 void Client::Connect(const std::string& host, int port) {
     if (_phase != Phase::Idle) return;
     _phase = Phase::Handshaking;
-    _handshakeDeadline = _clock() + kHandshakeTimeout;
+    _lastByteAt = _clock();
+    _handshakeDeadline = _lastByteAt + kHandshakeTimeout;
     _socket.emplace(Socket::Connect(host, port));
     Write({MessageId::Handshake, {{"api", kApiVersion}, {"cl", kClientDescription}}});
 }
@@ -102,6 +103,7 @@ void Client::Poll() {
     _lastByteAt = _clock();
     if (!_reader.HasUnread()) _unreadSince = _lastByteAt;
     _reader.Feed(received);
+    if (_silenceLimit) _arrivals.emplace_back(_lastByteAt, received.size());
 }
 
 std::optional<Event> Client::NextEvent() {
@@ -129,8 +131,15 @@ const char* Client::Overdue() {
     if (_phase == Phase::Handshaking) return now >= _handshakeDeadline ? "the server does not answer" : nullptr;
     if (_loginDeadline && now >= *_loginDeadline) return "the server does not answer the login";
     if (!_silenceLimit) return nullptr;
-    // Every whole frame has been taken, so what is left is the start of one.
-    if (_reader.HasUnread() && now - _unreadSince >= *_silenceLimit) return "a frame has not been finished in time";
+    while (!_arrivals.empty() && _arrivals.front().first <= now - *_silenceLimit) _arrivals.pop_front();
+    // Every whole frame has been taken, so what is left is the start of one, which may take as long as it needs while
+    // the link carries at least what the slowest one would.
+    if (_reader.HasUnread() && now - _unreadSince >= *_silenceLimit) {
+        std::size_t carried = 0;
+        for (const auto& [at, count] : _arrivals) carried += count;
+        const auto slowest = static_cast<std::size_t>(kSlowestLinkBytesPerSecond * _silenceLimit->count() / 1000);
+        if (carried < slowest) return "a frame is arriving too slowly";
+    }
     return now - _lastByteAt >= *_silenceLimit ? "the server has sent nothing for too long" : nullptr;
 }
 

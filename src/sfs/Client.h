@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -26,9 +27,15 @@ public:
     /// the handshake, before any heartbeat could show that it is alive.
     static constexpr std::chrono::seconds kLoginTimeout = kHandshakeTimeout;
 
-    /// With a `silenceLimit`, an established connection counts as lost, with the unknown reason, once no byte at all
-    /// has arrived for that long or a frame has been begun and not finished in that time. The owner then keeps a reply
-    /// always awaited, as a heartbeat does, and chooses a limit that a live server, however slow, never reaches.
+    /// The slowest link on which a phone still keeps a match: a 2G data link on a weak signal carries about 2 kbit/s.
+    static constexpr std::size_t kSlowestLinkBytesPerSecond = 256;
+
+    /// With a `silenceLimit`, an established connection counts as lost, with the unknown reason, once it stops making
+    /// progress: no byte at all has arrived for that long, or a frame begun that long ago is still unfinished and the
+    /// bytes of that time are fewer than `kSlowestLinkBytesPerSecond` would have carried. So a frame that keeps coming
+    /// at least that fast is never cut, however long it is, and one that trickles slower or stops is. The owner keeps
+    /// a reply always awaited, as a heartbeat does, and chooses a limit that a live server, however slow, never
+    /// reaches.
     explicit Client(Clock clock, std::optional<std::chrono::milliseconds> silenceLimit = std::nullopt)
         : _clock(std::move(clock)), _silenceLimit(silenceLimit) {}
 
@@ -56,6 +63,11 @@ public:
     void Poll();
     /// The oldest event not yet taken. Rooms and users change only here, in step with the events.
     std::optional<Event> NextEvent();
+
+    /// When bytes last arrived, on the client's clock; the start of the attempt before any has.
+    std::chrono::milliseconds LastByteAt() const { return _lastByteAt; }
+    /// Whether the bytes of a frame are arriving that has not been finished yet.
+    bool IsReceivingFrame() const { return _reader.HasUnread(); }
 
     /// Null outside a room.
     RoomPtr LastJoinedRoom() const { return _room; }
@@ -93,6 +105,8 @@ private:
     std::chrono::milliseconds _lastByteAt{};
     /// When the oldest bytes that the reader holds arrived, or a little later: never earlier.
     std::chrono::milliseconds _unreadSince{};
+    /// How many bytes arrived when, over the last silence limit.
+    std::deque<std::pair<std::chrono::milliseconds, std::size_t>> _arrivals;
 
     std::string _token;
     std::size_t _compressAbove = kMaxPayloadBytes;

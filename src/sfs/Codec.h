@@ -46,6 +46,7 @@ public:
     std::optional<Message> Next();
     /// Whether bytes fed are still unread: once `Next` has returned none, the start of a frame yet to come.
     bool HasUnread() const { return _consumed < _buffer.size(); }
+    std::size_t UnreadBytes() const { return _buffer.size() - _consumed; }
 
 private:
     Bytes _buffer;

@@ -165,5 +165,109 @@ INSTANTIATE_TEST_SUITE_P(Faults, RefusedEntry,
                                                  Servers::Fault::Refuse}),
                          [](const auto& entry) { return std::string(entry.param.name); });
 
+/// Links that stay up but fail the player in other ways, and a battle server that cannot be reached.
+class TroubledLink : public Journey {
+public:
+    /// The slowest link on which the trials met a live match: a turn's frames take more than a minute on it.
+    static constexpr int kSlowLinkBytesPerSecond = 450;
+
+    TroubledLink() { servers.Options().sociableBots = false; }
+
+    static bool AtTheConnectionDialog() { return IsShown("UIConfirmView/Confirm"); }
+
+    /// Through whatever the match asks of a player who buys nothing, until the condition holds.
+    void PlayAlongUntil(const std::function<bool()>& condition, double mostSeconds) {
+        Await(
+            [&] {
+                if (condition()) return true;
+                if (IsShown("UIEquipmentView/Item")) Tap("UIEquipmentView/Item");
+                if (ConnectionCut::Match().CanShowReadyButton() && IsShown("ReadyPlace/Ready")) Tap("ReadyPlace/Ready");
+                return condition();
+            },
+            mostSeconds);
+    }
+
+    /// Taps through the dialog that a lost connection brings, to the page built again, past its notices.
+    void BackHomeFromTheDialog() {
+        Tap("UIConfirmView/Confirm");
+        Await([] { return Scenes::CurrentName() == "HomeScene" && Find("UIBulletinView"); });
+        DismissNotices();
+    }
+
+    int LostConnections() const { return TimesLogged(Log::Level::Error, "lost; reason is: unknown"); }
+};
+
+TEST_F(TroubledLink, ASlowLinkCarriesAWholeMatchAndARejoin) {
+    constexpr double kMatchSeconds = 20 * 60;
+    // Enough to outlive the fight in which the link is cut, but not many more.
+    servers.Options().match = {.startingHp = 12};
+    GoHome();
+    servers.Options().linkBytesPerSecond = kSlowLinkBytesPerSecond;
+    EnterTeamRoom();
+    Tap("UIHomeBattleView/StartMatch");
+    // The server chooses a hero and a mode for a player who is late.
+    PlayAlongUntil(
+        [] { return ConnectionCut::Match().Turn() >= 2 && ConnectionCut::Match().Status() == R::BattleStatus::Battle; },
+        kMatchSeconds);
+    EXPECT_EQ(LostConnections(), 0);
+
+    servers.Cut(userId);
+    AwaitShown("UIConfirmView/Confirm", kNoticedWithinSeconds);
+    BackHomeFromTheDialog();
+    // The room's state comes as slowly as everything else.
+    PlayAlongUntil([] { return IsRanked(); }, kMatchSeconds);
+    EXPECT_EQ(LostConnections(), 1) << "only the cut";
+    EXPECT_FALSE(Logged(Log::Level::Error, "come no nearer"));
+    EXPECT_EQ(TimesLogged(Log::Level::Info, "Still in a battle room"), 1);
+}
+
+TEST_F(TroubledLink, AnUnreachableBattleServerLeavesAWorkingPageThatOffersTheRejoin) {
+    GoHome();
+    EnterMatch();
+    servers.SetBattleServerReachable(false);
+    AwaitShown("UIConfirmView/Confirm", kNoticedWithinSeconds);
+    BackHomeFromTheDialog();
+    // The rejoin that comes of itself cannot connect, and says so.
+    AwaitShown("UIConfirmView/Confirm", kNoticedWithinSeconds);
+    BackHomeFromTheDialog();
+    AwaitShown("UIHomeBattleView/RejoinOffer");
+    Shot("rejoin-offered");
+
+    // Other pages open, and nothing starts a rejoin but the offer.
+    Tap("UIHomeBattleView/Mail");
+    AwaitShown("UIMailView");
+    Tap("UIMailView/Back");
+    EXPECT_FALSE(WaitUntil([] { return IsShown("UIHomeBattleView/RejoinBanner") || AtTheConnectionDialog(); }, 30));
+    EXPECT_TRUE(IsShown("UIHomeBattleView/RejoinOffer"));
+    EXPECT_EQ(TimesLogged(Log::Level::Error, "Connect failed."), 1);
+    // The lobby still answers, and the way to a new match is open.
+    EnterTeamRoom();
+    EXPECT_FALSE(IsShown("UIHomeBattleView/RejoinOffer"));
+    Tap("UIHomeBattleView/Back");
+    AwaitShown("UIHomeBattleView/RejoinOffer");
+
+    servers.SetBattleServerReachable(true);
+    Tap("UIHomeBattleView/RejoinOffer");
+    AwaitShown("UIHomeBattleView/RejoinBanner");
+    Await(ConnectionCut::InMatch, kLongestPhaseSeconds);
+    EXPECT_TRUE(ConnectionCut::Match().QueryHeroByUserId(userId));
+}
+
+TEST_F(TroubledLink, ARejoinWaitsForTheServerToEndTheSessionThatWasLost) {
+    GoHome();
+    EnterMatch();
+    // The link goes down just after a heartbeat, and comes back before the server has noticed the silence: it still
+    // holds the player's session.
+    const int heartbeats = servers.RequestCount("Cmd_Heartbeat");
+    Await([&] { return servers.RequestCount("Cmd_Heartbeat") > heartbeats; });
+    servers.SetBattleServerReachable(false);
+    AwaitShown("UIConfirmView/Confirm", kNoticedWithinSeconds);
+    servers.SetBattleServerReachable(true);
+    BackHomeFromTheDialog();
+    Await(ConnectionCut::InMatch, kLongestPhaseSeconds);
+    EXPECT_TRUE(ConnectionCut::Match().QueryHeroByUserId(userId));
+    EXPECT_TRUE(Logged(Log::Level::Error, "Already logged in")) << "the case was not met";
+}
+
 }  // namespace
 }  // namespace Yoln::Testing

@@ -342,8 +342,11 @@ TEST_F(Lobby, ARestartRejoinsTheMatchBehindTheGreyBanner) {
     LogIn();
     DismissNotices();
     AwaitShown("UIHomeBattleView/RejoinBanner");
-    // The refused join starts over from the account, without the notices, which have been read.
-    Await([] { return !IsShown("UIHomeBattleView/RejoinBanner"); });
+    // The refused join is given up, and the page that is built again offers the rejoin instead of starting it; the
+    // notices, which have been read, do not come back.
+    AwaitShown("UIConfirmView/Confirm", 30);
+    Tap("UIConfirmView/Confirm");
+    Tap("UIHomeBattleView/RejoinOffer");
     AwaitShown("UIHomeBattleView/RejoinBanner");
     Wait(2);
     Shot("rejoin");

@@ -179,6 +179,7 @@ TEST_F(GameServer, ARefusedLoginClosesTheConnection) {
     Connect();
     Send(MessageId::Login, {{"ec", std::int16_t{3}}, {"ep", std::vector<std::string>{"me"}}});
     EXPECT_TRUE(WaitUntil([] { return !SfsMgr::Instance().IsConnected(); }));
+    EXPECT_TRUE(Logged(Log::Level::Error, "Login failed. Refused with code 3: Wrong password: me"));
 }
 
 TEST_F(GameServer, ASlowServerIsKeptAndASilentOneLost) {
@@ -191,6 +192,8 @@ TEST_F(GameServer, ASlowServerIsKeptAndASilentOneLost) {
 
     EXPECT_FALSE(WaitUntil(lost, 44));
     EXPECT_TRUE(WaitUntil(lost, 2));
+    EXPECT_TRUE(Logged(Log::Level::Error,
+                       fmt::format("Connection to the lobby server 1 at 127.0.0.1:{} lost", listener.Port())));
     EXPECT_TRUE(ContextMgr::Instance().ViewInOpenedList(UiType::UIConfirmView) ||
                 ContextMgr::Instance().ViewIsLoading(UiType::UIConfirmView));
 }

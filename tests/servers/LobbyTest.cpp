@@ -29,8 +29,10 @@ TEST_F(LobbyTest, ChecksZoneNameAndPasswords) {
         peer.client.Login(name, secret, zone);
         return Await<Sfs::LoginErrorEvent>(peer).code;
     };
-    // The number itself, which other clients read.
+    // The number itself, which other clients read, and the zone where its text wants it.
     EXPECT_EQ(refusal(me, password, "Elsewhere"), Sfs::Refusal{1});
+    peer.client.Login(me, password, "Elsewhere");
+    EXPECT_EQ(Await<Sfs::LoginErrorEvent>(peer).errorMessage, "Requested Zone Elsewhere does not exist");
     EXPECT_EQ(refusal(me, "guess", Zone::kName), Sfs::Refusal::BadPassword);
     EXPECT_EQ(refusal("Administrator_1", password, Zone::kName), Sfs::Refusal::BadPassword);
 
@@ -38,6 +40,25 @@ TEST_F(LobbyTest, ChecksZoneNameAndPasswords) {
     EXPECT_EQ(refusal(me, password, Zone::kName), Sfs::Refusal::AlreadyLoggedIn);
     first.client.JoinRoom("Lobby", "guess");
     EXPECT_EQ(Await<Sfs::RoomJoinErrorEvent>(first).code, Sfs::Refusal::WrongRoomPassword);
+}
+
+TEST_F(LobbyTest, ASessionThatHasGoneQuietEndsSoThatItsPlayerCanLogInAgain) {
+    servers.Options().endSilentSessions = true;
+    const std::string me = servers.AddVeteran("me");
+    Peer& stale = LogIn(me, servers.LobbyPort());
+    Peer& again = Connect(me, servers.LobbyPort());
+    const auto logIn = [&] {
+        again.client.Login(me, servers.Shared().zonePassword, Zone::kName);
+        RunUntil([&] { return !again.events.empty(); });
+        return std::exchange(again.events, {}).front();
+    };
+    // A step of the wall clock, as when it is set, is no silence.
+    now += 7h;
+    Run(Zone::kSilenceLimit - 2s);
+    EXPECT_EQ(std::get<Sfs::LoginErrorEvent>(logIn()).code, Sfs::Refusal::AlreadyLoggedIn);
+    Run(1s);
+    EXPECT_TRUE(std::holds_alternative<Sfs::LoginEvent>(logIn()));
+    Await<Sfs::ConnectionLostEvent>(stale);
 }
 
 TEST_F(LobbyTest, BadInputCostsOnlyItsSender) {

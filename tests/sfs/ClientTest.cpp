@@ -41,6 +41,25 @@ protected:
         return client.NextEvent();
     }
 
+    /// Sends a frame a second's share at a time, and answers the first event that the client makes of it.
+    std::optional<Event> Trickle(const Bytes& frame, std::size_t bytesPerSecond) {
+        for (std::size_t sent = 0; sent < frame.size() && client.IsConnected(); sent += bytesPerSecond) {
+            now += 1s;
+            peer->Send(ByteSpan(frame).subspan(sent, std::min(bytesPerSecond, frame.size() - sent)));
+            std::optional<Event> event;
+            while (!event && client.IsConnected() && client.LastByteAt() != now) {
+                client.Poll();
+                event = client.NextEvent();
+            }
+            if (event || (event = client.NextEvent())) return event;
+        }
+        return std::nullopt;
+    }
+
+    static bool IsReply(const std::optional<Event>& event) {
+        return event && std::holds_alternative<ExtensionResponseEvent>(*event);
+    }
+
     bool IsLost(const std::optional<Event>& event) {
         return event && std::get<ConnectionLostEvent>(*event).reason == DisconnectReason::Unknown;
     }
@@ -140,6 +159,15 @@ TEST_F(ClientTest, AFrameThatNeverEndsIsLostAtTheLimitThoughBytesKeepComing) {
     peer->Send(Bytes{0x00, 0x00});
     EXPECT_FALSE(After(kSilenceLimit / 2 - 1ms));
     EXPECT_TRUE(IsLost(After(1ms)));
+}
+
+TEST_F(ClientTest, AFrameIsKeptWhileItArrivesAtTheSlowestLinksRateAndLostWhenSlower) {
+    EnterRoom();
+    // Many times what the silence limit would let through at these rates.
+    const Bytes frame = EncodeFrame({MessageId::Extension, {{"c", std::string(40000, 'x')}}});
+    EXPECT_TRUE(IsReply(Trickle(frame, Client::kSlowestLinkBytesPerSecond)));
+    EXPECT_TRUE(IsReply(Trickle(frame, 450)));
+    EXPECT_TRUE(IsLost(Trickle(frame, Client::kSlowestLinkBytesPerSecond / 2)));
 }
 
 TEST_F(ClientTest, EachUpdateKeepsTheRoomAsItThenWas) {

@@ -31,6 +31,8 @@
 #include "meta/tasks/UITaskViewContext.h"
 #include "net/account/DataMgr.h"
 #include "net/api/APIMgr.h"
+#include "net/socket/SfsMgr.h"
+#include "net/socket/SocketMgr.h"
 #include "ui/dialogs/UIBulletinVoContext.h"
 #include "ui/dialogs/UIConfirmExitContext.h"
 #include "ui/screens/ContextMgr.h"
@@ -44,7 +46,10 @@ namespace {
 /// After a failure, the next request for the account; the server that has not answered may only be slow.
 constexpr double kAccountRetrySeconds = 5;
 constexpr std::string_view kAskAgain = "RequestAccount";
+/// A rejoin is given up once its connection has brought it no nearer to the room for this long. A live server, however
+/// slow, answers a step or sends the bytes of one well within it; the room's state may take much longer to arrive.
 constexpr double kRejoinSeconds = 15;
+constexpr std::string_view kWatchRejoin = "WatchRejoin";
 constexpr double kBoxDelaySeconds = 0.5;
 constexpr int kGemsPerSeasonLevel = 1000;
 
@@ -306,13 +311,18 @@ void UIHomeBattleView::StartGame() {
     if (const std::string roomId = account.battleInfo->room_id; !roomId.empty()) {
         Log::Info("Still in a battle room: {}", roomId);
         const bool cannotBeShown = SceneMgr::Instance().LeftForMissingContent(roomId);
-        if (account.battleRoomInfo && !cannotBeShown) return RejoinBattle();
-        if (!cannotBeShown) Log::Error("Have room_id, but room value is null");
+        const bool failedBefore = roomId == BattleSimulator::Instance().RejoinUnderWay;
+        if (account.battleRoomInfo && !cannotBeShown && !failedBefore) return RejoinBattle();
+        if (!account.battleRoomInfo) Log::Error("Have room_id, but room value is null");
+        // Tried again at every visit, a rejoin that cannot get through would keep the player from the page.
+        if (account.battleRoomInfo && failedBefore && !cannotBeShown) _offeredRejoin = account.battleRoomInfo;
+        // Without the room, the page is the idle one, and a new match is made as any other.
         account.battleInfo->room_id.clear();
     }
 
     matchingUsers.clear();
     AddMyself2Room();
+    ShowRejoinOffer();
     if (account.battleTeamList.size() >= 2) return LoginLobby(FollowUp::RebuildTeam);
     if (_status == MatchStatus::None || Team().Members.size() <= 1) JoinInviteRoomOrDoNothing();
     OnPostLogin();
@@ -325,18 +335,46 @@ void UIHomeBattleView::RejoinBattle() {
     // A screen stacked over the page, opened while the account was on its way, would keep the loading from starting.
     ComeToFront();
     Team().UserId = Piece(account.battleInfo->team_code, ',', 1).value_or(Team().UserId);
-    // A refused join is only toasted. The match may have ended meanwhile, which a fresh account will tell.
-    constexpr std::string_view kGiveUp = "GiveUpRejoin";
-    CallLater(
-        kRejoinSeconds, [] { SceneMgr::Instance().Switch2HomeScene(); }, kGiveUp);
-    Listen(EventConst::BattleRoomJoined, *this, [this, kGiveUp] {
-        CancelCalls(kGiveUp);
+    BattleSimulator::Instance().RejoinUnderWay = account.battleRoomInfo->id;
+    Listen(EventConst::BattleRoomJoined, *this, [this] {
+        StopRoutine(kWatchRejoin);
+        BattleSimulator::Instance().RejoinUnderWay.clear();
         JoinBattleRoom();
     });
+    RestartRoutine(WatchRejoin(), kWatchRejoin);
+    // The server may still hold the session that the player lost, until it notices the silence.
+    SocketMgr::Instance().RetryWhileLoggedInElsewhere();
     BattleSimulator::Instance().JoinRoom(account.battleRoomInfo->server, account.battleRoomInfo->id);
     SetView(MatchStatus::LoadingGame);
     fillMatchLayout();
     EnableButtonObject(*buttonRefresh, false);
+}
+
+Routine UIHomeBattleView::WatchRejoin() {
+    const double startedAt = Time::Now();
+    while (Time::Now() - std::max(startedAt, SfsMgr::Instance().LastProgressAt()) < kRejoinSeconds) {
+        co_await Seconds(1);
+    }
+    GiveUpRejoin();
+}
+
+void UIHomeBattleView::GiveUpRejoin() {
+    // A refused join is only toasted, and a server may answer the heartbeat and nothing else.
+    Log::Error("The rejoin of {} has come no nearer to the room for {} s", BattleSimulator::Instance().RejoinUnderWay,
+               kRejoinSeconds);
+    SocketMgr::Instance().Logout();
+    // Told once: a failure on the way may have opened the dialog already. Either leads home, where the rejoin waits.
+    const auto& screens = ContextMgr::Instance();
+    if (screens.ViewInOpenedList(UiType::UIConfirmView) || screens.ViewIsLoading(UiType::UIConfirmView)) return;
+    SfsMgr::ShowConnectionLost();
+}
+
+void UIHomeBattleView::OnRejoinOfferClick() {
+    if (!_offeredRejoin || _status != MatchStatus::None) return;
+    auto& account = DataMgr::Instance();
+    account.battleRoomInfo = std::exchange(_offeredRejoin, nullptr);
+    account.battleInfo->room_id = account.battleRoomInfo->id;
+    RejoinBattle();
 }
 
 void UIHomeBattleView::ComeToFront() {

@@ -19,6 +19,7 @@ class ChatHub;
 class UIText;
 struct ExtraMode;
 struct Hero;
+struct HomeBattleRoomVO;
 struct HomeBoxInfoVO;
 
 /// The first page of the home screen, and the whole lobby: team room, matching, hero choice, mode vote and loading.
@@ -87,6 +88,9 @@ private:
     void ShowAccountWait(bool failed);
     void StartGame();
     void RejoinBattle();
+    Routine WatchRejoin();
+    void GiveUpRejoin();
+    void OnRejoinOfferClick();
     /// Closes the screens stacked over the page.
     void ComeToFront();
     void OnPreLogin();
@@ -108,6 +112,10 @@ private:
     void ShowLoading();
     void PlayMatchSelectHerosAnimation();
     void PlayBattleBannerAnimation();
+    /// The banner under the page, made from the confirm button on first use.
+    Node& Banner(Ref<Node>& banner, std::string_view name, Node& parent, float width);
+    /// On the idle page, the banner that brings the player back into a match whose rejoin did not get through.
+    void ShowRejoinOffer();
     void UpdateChatHubPosition();
     void ShowHomeBars(bool show) const;
     Node& Block() const;
@@ -282,6 +290,9 @@ private:
     float _genresY = 0;
     float _heroLayoutY = 0;
     Ref<Node> _rejoinBanner;
+    Ref<Node> _rejoinOffer;
+    /// The match that the player may go back into at a tap, once its rejoin has failed.
+    std::shared_ptr<HomeBattleRoomVO> _offeredRejoin;
     Tween _loadingProgressTweener;
 };
 

@@ -92,6 +92,7 @@ void UIHomeBattleView::SetView(MatchStatus viewId) {
     SetShown(viewId == LoadingGame, {loadingProgress->Owner().Parent()});
     loadingProgress->SetFillAmount(0);
     ShowHomeBars(viewId == None);
+    ShowRejoinOffer();
 
     switch (viewId) {
         case None: ShowIdlePage(); break;
@@ -176,20 +177,48 @@ void UIHomeBattleView::ShowLoading() {
     PlayBattleBannerAnimation();
 }
 
-void UIHomeBattleView::PlayBattleBannerAnimation() {
-    if (_rejoinBanner) return;
-    _rejoinBanner = Instantiate(buttonRefresh->Owner(), Owner());
-    _rejoinBanner->name = "RejoinBanner";
-    _rejoinBanner->SetActive(true);
-    _rejoinBanner->SetSize({800, _rejoinBanner->Size().y});
-    auto& label = *_rejoinBanner->FindInChildren<UIText>();
-    label.SetText("home_rebattle", "有尚未结束的对局，正在返回中...");
-    label.SetFontSize(40);
-    label.SetAlpha(0.7f);
+Node& UIHomeBattleView::Banner(Ref<Node>& banner, std::string_view name, Node& parent, float width) {
+    constexpr int kBannerFontSize = 40;
+    if (banner) return *banner;
+    banner = Instantiate(buttonRefresh->Owner(), parent);
+    banner->name = std::string(name);
+    banner->SetSize({width, banner->Size().y});
+    auto& label = *banner->FindInChildren<UIText>();
+    label.SetFontSize(kBannerFontSize);
     label.SetOutlineWidth(0);
-    auto& image = _rejoinBanner->Get<Image>();
+    return *banner;
+}
+
+void UIHomeBattleView::PlayBattleBannerAnimation() {
+    if (_rejoinOffer) _rejoinOffer->SetActive(false);
+    if (_rejoinBanner) return;
+    constexpr float kBannerWidth = 800;
+    Node& banner = Banner(_rejoinBanner, "RejoinBanner", Owner(), kBannerWidth);
+    banner.SetActive(true);
+    auto& label = *banner.FindInChildren<UIText>();
+    label.SetText("home_rebattle", "有尚未结束的对局，正在返回中...");
+    label.SetAlpha(0.7f);
+    auto& image = banner.Get<Image>();
     UIUtils::SetUIGray(image);
     image.raycastTarget = false;
+}
+
+void UIHomeBattleView::ShowRejoinOffer() {
+    const bool offered = _offeredRejoin && _status == MatchStatus::None;
+    if (!offered && !_rejoinOffer) return;
+    // Part of the idle page, between its side buttons and below its notices, where it hides no other control.
+    constexpr float kOfferWidth = 640;
+    constexpr float kOfferTop = 440;
+    Node& banner = Banner(_rejoinOffer, "RejoinOffer", *newbeCrown, kOfferWidth);
+    banner.SetActive(offered);
+    if (!offered) return;
+    banner.SetAnchor({0.5f, 1});
+    banner.SetPivot({0.5f, 1});
+    banner.SetAnchoredPosition({0, -kOfferTop});
+    banner.GetOrAdd<CanvasGroup>().SetAlpha(1);
+    banner.FindInChildren<UIText>()->SetText("home_rebattle_offer", "有尚未结束的对局，点击返回");
+    EnableButtonObject(banner.Get<ButtonObject>(), true);
+    banner.Get<ButtonObject>().SetOnClick([this] { OnRejoinOfferClick(); });
 }
 
 void UIHomeBattleView::UpdateChatHubPosition() {

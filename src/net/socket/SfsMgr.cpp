@@ -7,6 +7,7 @@
 #include "core/scenes/SceneMgr.h"
 #include "core/util/TimeHelper.h"
 #include "engine/host/Host.h"
+#include "net/NetworkConfig.h"
 #include "net/Notify.h"
 #include "net/ServerConf.h"
 #include "net/api/APIMgr.h"
@@ -56,6 +57,19 @@ bool Sent(std::string_view message, const auto& send) {
     }
 }
 
+/// Its kind, its id and where it listens.
+std::string NameOf(const ServerConf& conf) {
+    const NetworkConfig* network = NetworkConfig::Instance();
+    const bool lobby = network && std::ranges::any_of(network->LobbyConf, [&](const ServerConf& each) {
+                           return each.Host == conf.Host && each.SocketPort == conf.SocketPort;
+                       });
+    return fmt::format("{} server {} at {}:{}", lobby ? "lobby" : "battle", conf.Id, conf.Host, conf.SocketPort);
+}
+
+double GameSeconds() {
+    return Time::Now();
+}
+
 }  // namespace
 
 bool SfsMgr::IsConnected() const {
@@ -74,6 +88,7 @@ void SfsMgr::CreateClient(const ServerConf& conf) {
     };
     // Every client is logged in by `SocketMgr`, whose heartbeat keeps a reply awaited.
     _sfs = std::make_shared<Sfs::Client>(gameTime, SocketMgr::kSilenceLimit);
+    _serverName = NameOf(conf);
     _sfs->Connect(conf.Host, conf.SocketPort);
 }
 
@@ -153,12 +168,26 @@ void SfsMgr::Update() {
     // A callback may replace the client: this keeps the old one alive, and the rest of its events unhandled.
     const std::shared_ptr<Sfs::Client> pumped = _sfs;
     if (!pumped) return;
+    const auto heardBefore = pumped->LastByteAt();
     pumped->Poll();
     while (_sfs == pumped) {
         const std::optional<Sfs::Event> event = pumped->NextEvent();
-        if (!event) return;
+        if (!event) break;
+        NoteProgress(*event);
         Guarded("SfsMgr", [&] { std::visit([this](const auto& happened) { Handle(happened); }, *event); });
     }
+    // What is left unread once every whole frame has been taken is a frame on its way.
+    if (pumped->IsReceivingFrame() && pumped->LastByteAt() != heardBefore) _progressAt = GameSeconds();
+}
+
+void SfsMgr::NoteProgress(const Sfs::Event& event) {
+    // A connection made or ended, a refusal and a heartbeat reply bring nothing nearer.
+    const auto* reply = std::get_if<Sfs::ExtensionResponseEvent>(&event);
+    const bool progress =
+        std::holds_alternative<Sfs::LoginEvent>(event) || std::holds_alternative<Sfs::RoomJoinEvent>(event) ||
+        std::holds_alternative<Sfs::RoomVariablesEvent>(event) || std::holds_alternative<Sfs::MessageEvent>(event) ||
+        (reply && reply->cmd != Protocol::Cmd_Heartbeat);
+    if (progress) _progressAt = GameSeconds();
 }
 
 void SfsMgr::OnDestroy() {
@@ -174,7 +203,7 @@ void SfsMgr::Handle(const Sfs::ConnectionEvent& event) {
 void SfsMgr::Handle(const Sfs::ConnectionLostEvent& event) {
     _sfs.reset();
     const std::string reason(Sfs::ToString(event.reason));
-    Log::Error("Connection to battle server lost; reason is: {}", reason);
+    Log::Error("Connection to the {} lost; reason is: {}", _serverName, reason);
     if (!event.detail.empty()) Log::Error("{}", event.detail);
     if (event.reason != Sfs::DisconnectReason::Manual) {
         Log::Info("An unexpected disconnection occurred.\n{}", Explain(event.reason));

@@ -60,6 +60,11 @@ public:
     void SendMatchRoomChat(const ChatVo& chatVo);
     void SendWorldChat(const ChatVo& chatVo);
 
+    /// When, in game seconds, the connection last came nearer to what is awaited from it: the bytes of a frame that is
+    /// arriving, a login, a join, a reply other than the heartbeat's, a message or a change of the room. A slow server
+    /// makes progress; one that answers only the heartbeat, or refuses, does not. 0 before any.
+    double LastProgressAt() const { return _progressAt; }
+
     /// The dialog for a connection that failed or broke; both its buttons lead home.
     static void ShowConnectionLost();
 
@@ -81,7 +86,12 @@ private:
     void Handle(const Sfs::ExtensionResponseEvent& event);
     void Handle(const Sfs::MessageEvent& event);
 
+    void NoteProgress(const Sfs::Event& event);
+
     std::shared_ptr<Sfs::Client> _sfs;
+    /// How the log names the client's server.
+    std::string _serverName;
+    double _progressAt = 0;
     std::map<std::string, ReplyCallback> _responseDic;  // by command and stamp
     std::vector<ReplyCallback> _refusedRequests;        // answered as failed in the next update
     JoinCallback _joinRoomFinished;

@@ -13,6 +13,7 @@ namespace Yoln {
 namespace {
 
 constexpr std::string_view kHeartbeat = "Heartbeat";
+constexpr std::string_view kLoginAgain = "LoginAgain";
 
 }  // namespace
 
@@ -22,6 +23,7 @@ void SocketMgr::Login(const std::optional<ServerConf>& conf, std::function<void(
     if (!conf || !network) return OnConnectFailed();
 
     _loginFinished = std::move(loginFinished);
+    _conf = conf;
     _zoneName = conf->ZoneName;
     _userPassword = network->ZonePassword;
     // Every time, because the home scene clears the bus.
@@ -29,7 +31,7 @@ void SocketMgr::Login(const std::optional<ServerConf>& conf, std::function<void(
     Listen(EventConst::ConnectSuccess, Owner(),
            [this] { SfsMgr::Instance().Login(LoginMgr::Instance(), _zoneName, _userPassword); });
     Listen(EventConst::ConnectLost, Owner(), [this] { StopRoutine(kHeartbeat); });
-    Listen(EventConst::LoginFailed, Owner(), [this] { OnLoginFailed(); });
+    Listen(EventConst::LoginFailed, Owner(), [this](const Sfs::LoginErrorEvent& refusal) { OnLoginFailed(refusal); });
     Listen(EventConst::LoginSuccess, Owner(), [this] { OnLoggedIn(); });
     SfsMgr::Instance().CreateClient(*conf);
 }
@@ -41,6 +43,8 @@ void SocketMgr::LoginToLobby(std::function<void()> loginFinished) {
 
 void SocketMgr::Logout() {
     StopRoutine(kHeartbeat);
+    CancelCalls(kLoginAgain);
+    _retryWhileLoggedIn = false;
     UnlistenAll(Owner());
     SfsMgr::Instance().Disconnect();
     _zoneName.clear();
@@ -48,19 +52,27 @@ void SocketMgr::Logout() {
 }
 
 void SocketMgr::OnConnectFailed() {
+    _retryWhileLoggedIn = false;
     Log::Error("Connect failed.");
     SfsMgr::ShowConnectionLost();
 }
 
-void SocketMgr::OnLoginFailed() {
-    Log::Error("Login failed.");
+void SocketMgr::OnLoginFailed(const Sfs::LoginErrorEvent& refusal) {
+    Log::Error("Login failed. Refused with code {}: {}", static_cast<int>(refusal.code), refusal.errorMessage);
     // Left open, the connection would make every later `Login` do nothing.
     SfsMgr::Instance().Disconnect();
+    if (_retryWhileLoggedIn && refusal.code == Sfs::Refusal::AlreadyLoggedIn && _conf) {
+        Log::Info("The server still holds an old session of the player; logging in again in {} s",
+                  kLoggedInRetrySeconds);
+        return CallLater(
+            kLoggedInRetrySeconds, [this] { SfsMgr::Instance().CreateClient(*_conf); }, kLoginAgain);
+    }
     // Nothing else waits for a server that has turned the player away: home is the way on.
     SfsMgr::ShowConnectionLost();
 }
 
 void SocketMgr::OnLoggedIn() {
+    _retryWhileLoggedIn = false;
     Notify(_loginFinished);
     RestartRoutine(Heartbeat(), kHeartbeat);
 }

@@ -8,6 +8,7 @@
 
 #include "core/MonoSingleton.h"
 #include "net/ServerConf.h"
+#include "sfs/Events.h"
 
 namespace Yoln {
 
@@ -26,17 +27,27 @@ public:
     /// `Login` to the lobby that players meet in.
     void LoginToLobby(std::function<void()> loginFinished);
     void Logout();
+    /// Until the next login or `Logout`, a login that the server refuses because it still holds an old session of the
+    /// player, one that has gone quiet and that it will soon end, is asked for again instead of failing. Only a rejoin,
+    /// which bounds its own wait, asks for this.
+    void RetryWhileLoggedInElsewhere() { _retryWhileLoggedIn = true; }
 
     /// The latest heartbeat's round trip; 0 until the first.
     std::int64_t DelayMs = 0;
 
+    /// How soon a login refused for an old session is asked for again: soon enough to find the place free within
+    /// moments of the server's ending that session, and seldom enough not to crowd a server that is still catching up.
+    static constexpr double kLoggedInRetrySeconds = 2;
+
 private:
     void OnConnectFailed();
-    void OnLoginFailed();
+    void OnLoginFailed(const Sfs::LoginErrorEvent& refusal);
     void OnLoggedIn();
     Routine Heartbeat();
 
     std::function<void()> _loginFinished;
+    std::optional<ServerConf> _conf;
+    bool _retryWhileLoggedIn = false;
     std::int64_t _sTime = 0;  // when the latest heartbeat was sent
     std::int64_t _rTime = 0;  // when the latest reply came
     std::string _zoneName;

@@ -30,6 +30,9 @@ protected:
         std::string code;
     };
 
+    /// Its peers send no heartbeat, so their sessions are kept however quiet they are, unless a test says otherwise.
+    ServersTest() { servers.Options().endSilentSessions = false; }
+
     /// Polls the servers and the peers without moving the clock.
     void Pump();
     /// Moves the clock in steps until the condition holds; throws when it does not within the limit.

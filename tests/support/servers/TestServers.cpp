@@ -56,6 +56,10 @@ void TestServers::Stall(const std::string& userId, Zone::Stall how) {
     Running().Battle().StallConnection(userId, how);
 }
 
+void TestServers::SetBattleServerReachable(bool reachable) {
+    Running().Battle().SetReachable(reachable);
+}
+
 std::string TestServers::AddNewcomer(const std::string& openId) {
     return _world.accounts.Add(MakeNewcomer(_world, openId)).userId;
 }

@@ -16,6 +16,7 @@ namespace Yoln::Servers {
 ///     servers.Options().veterans = true;                 // else a new account starts in the tutorial
 ///     servers.Options().match = {.mode = 7, .startingHp = 4};
 ///     servers.RefuseNext("openBox");
+///     servers.Options().linkBytesPerSecond = 450;       // a slow link to the game servers
 ///     EXPECT_EQ(servers.AccountOf(userId).gold, 500);
 ///
 /// The lobby's bots keep quiet unless `Options().sociableBots` is set. The time zone is `Options().utcOffset`.
@@ -50,6 +51,8 @@ public:
     void Stall(const std::string& userId, Zone::Stall how = Zone::Stall::Silence);
     /// Lets go the replies held back from the user by `Fault::Hold`.
     void ReleaseHeld(const std::string& userId);
+    /// Drops every packet to and from the battle server while it is unreachable; see `Zone::SetReachable`.
+    void SetBattleServerReachable(bool reachable);
 
     /// Makes the account that a device will log in to, so that it can be changed first. Returns its user id.
     std::string AddNewcomer(const std::string& openId);
