@@ -187,11 +187,13 @@ public:
             mostSeconds);
     }
 
-    /// Taps through the dialog that a lost connection brings, to the page built again, past its notices.
+    /// Taps through the dialog that a lost connection brings, to the page built again. The notices, read at the
+    /// launch, do not come back.
     void BackHomeFromTheDialog() {
         Tap("UIConfirmView/Confirm");
-        Await([] { return Scenes::CurrentName() == "HomeScene" && Find("UIBulletinView"); });
-        DismissNotices();
+        Await([] {
+            return Scenes::CurrentName() == "HomeScene" && Find("UIHomeBattleView") && !AtTheConnectionDialog();
+        });
     }
 
     int LostConnections() const { return TimesLogged(Log::Level::Error, "lost; reason is: unknown"); }
