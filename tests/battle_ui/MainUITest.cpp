@@ -57,7 +57,8 @@ protected:
 
     /// The part of the screen that a number's text covers, whatever covers it: it starts at the left of its box,
     /// centred in its height.
-    static Rect TextSpan(const Node& label) {
+    /// Grown by `margin` units of the labels' parent on either side.
+    static Rect TextSpan(const Node& label, float margin = 0) {
         const Node& value = label.Child("Value");
         const auto& text = value.Get<Text>();
         const Canvas& canvas = *value.FindInParents<Canvas>();
@@ -65,7 +66,9 @@ protected:
         const Node& pool = *label.Parent();
         const Vec2 perUnit = canvas.ScreenRect(pool).Size() / pool.Size();
         const Vec2 size = Vec2(text.PreferredWidth(), text.PreferredHeight()) * Vec2(value.LocalScale()) * perUnit;
-        return {{box.min.x, box.Center().y - size.y / 2}, {box.min.x + size.x, box.Center().y + size.y / 2}};
+        const float grown = margin * perUnit.x;
+        return {{box.min.x - grown, box.Center().y - size.y / 2},
+                {box.min.x + size.x + grown, box.Center().y + size.y / 2}};
     }
 
     static float FillAt(std::string_view path) { return Find(path)->Get<Image>().FillAmount(); }
@@ -98,6 +101,9 @@ protected:
         constexpr float kReadable = 0.9f;
         // Labels that set out together from one spot still cross a little as they part; at rest they never do.
         constexpr float kPartingOverlap = 0.2f;
+        // Numbers side by side that touch read as one: "+8" against "+4" reads "+8+4". Half the least gap, on either
+        // side of each.
+        constexpr float kHalfGap = 2;
         constexpr double kRested = 0.9;
         constexpr double kLongest = 20;
         const auto overlap = [](const Rect& a, const Rect& b) {
@@ -107,6 +113,8 @@ protected:
         struct Seen {
             const Node* label;
             Rect span;
+            /// With half the least gap around it.
+            Rect room;
             /// Of its full opacity.
             float shown;
             double since;
@@ -153,7 +161,8 @@ protected:
                 }
                 // Off the screen, as the rival's may be.
                 if (!IsShown(label->Child("Value"))) continue;
-                if (shown >= kInSight) seen.push_back({&*label, TextSpan(*label), shown, since, wasRead});
+                if (shown >= kInSight)
+                    seen.push_back({&*label, TextSpan(*label), TextSpan(*label, kHalfGap), shown, since, wasRead});
             }
             for (std::size_t i = 0; i < seen.size(); ++i) {
                 for (std::size_t j = i + 1; j < seen.size(); ++j) {
@@ -161,8 +170,9 @@ protected:
                     const Seen& b = seen[j];
                     const bool together = a.since == b.since;
                     if (together ? std::min(a.shown, b.shown) < kReadable : !a.read || !b.read) continue;
-                    const float most = together && Time::Now() - a.since < kRested ? kPartingOverlap : 0;
-                    EXPECT_LE(overlap(a.span, b.span), most)
+                    const bool parting = together && Time::Now() - a.since < kRested;
+                    EXPECT_LE(parting ? overlap(a.span, b.span) : overlap(a.room, b.room),
+                              parting ? kPartingOverlap : 0)
                         << "\"" << TextOf(*a.label) << "\" and \"" << TextOf(*b.label) << "\" at "
                         << Time::Now() - start << " s, in sight since " << a.since - start << " and " << b.since - start
                         << " s";
@@ -306,6 +316,7 @@ TEST_F(MainUITest, NumbersThatLandTogetherOnOneActorEachReadOnTheirOwn) {
     const auto twice = MakeAction(ActionType::BeHit, 200, 12, [](Action& a) { a.Times = 2; });
     // Big numbers: the ranges leave room for only two of them side by side.
     const auto big = MakeAction(ActionType::BeHit, 1000, 400);
+    const auto immune = MakeAction(ActionType::BeHit, 100, 100, [](Action& a) { a.IgnoreDmg = true; });
     struct Case {
         const char* what;
         std::vector<std::shared_ptr<Action>> hits;
@@ -315,6 +326,7 @@ TEST_F(MainUITest, NumbersThatLandTogetherOnOneActorEachReadOnTheirOwn) {
         {"two heals", {MakeAction(ActionType::HpAdd, 10, 14), MakeAction(ActionType::HpAdd, 14, 61)}},
         {"the two hits of one action", {twice, twice}},
         {"a burst of four big hits", {big, big, big, big}},
+        {"three immune hits, each too wide for more than one beside it", {immune, immune, immune}},
     };
     for (const Case& each : cases) {
         for (int round = 0; round < 6; ++round) {

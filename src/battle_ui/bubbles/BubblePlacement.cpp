@@ -76,6 +76,15 @@ Rect Moved(const Rect& rect, Vec2 by) {
     return {rect.min + by, rect.max + by};
 }
 
+/// Numbers side by side that touch read as one, "+8" against "+4" as "+8+4": they keep this far apart, a space in the
+/// smallest of their fonts. Above one another the height of their lines parts them.
+constexpr float kGap = 6;
+
+/// The room that a label's text takes from the others.
+Rect Apart(const Rect& rect) {
+    return {rect.min - Vec2(kGap, 0), rect.max + Vec2(kGap, 0)};
+}
+
 Rect Union(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
@@ -106,7 +115,7 @@ constexpr int kStretches = 10;
 void AddObstacles(const Flight& flight, const Flight& other, std::vector<Obstacle>& obstacles) {
     if (!InSightTogether(flight, other)) return;
     if (Parting(flight, other)) {
-        obstacles.push_back({other.Resting()});
+        obstacles.push_back({Apart(other.Resting())});
         return;
     }
     // Whatever drift is chosen, the label stays within these bounds: only a label whose way meets them is in the way.
@@ -114,7 +123,7 @@ void AddObstacles(const Flight& flight, const Flight& other, std::vector<Obstacl
     const Rect start = Moved(flight.extent, flight.origin);
     const Rect reach{start.min + Vec2(-kMostAside, std::min(most, 0.0f)),
                      start.max + Vec2(kMostAside, std::max(most, 0.0f))};
-    if (!Intersect(reach, Union(Moved(other.extent, other.origin), other.Resting()))) return;
+    if (!Intersect(reach, Apart(Union(Moved(other.extent, other.origin), other.Resting())))) return;
 
     const double begin = std::max(flight.launch, other.launch) + Showing(kReads);
     const double end = std::min(flight.launch, other.launch) + LeavesSight();
@@ -133,7 +142,7 @@ void AddObstacles(const Flight& flight, const Flight& other, std::vector<Obstacl
         const double from = cuts[i];
         const double to = cuts[i + 1];
         if (to <= from) continue;
-        obstacles.push_back({Union(CoveredAt(other, from), CoveredAt(other, to)), Progress(from - flight.launch),
+        obstacles.push_back({Apart(Union(CoveredAt(other, from), CoveredAt(other, to))), Progress(from - flight.launch),
                              Progress(to - flight.launch)});
     }
 }
@@ -268,12 +277,36 @@ std::vector<Rect> InSightBeside(const BubblePlacement::Flight& flight,
     return inSight;
 }
 
+/// Clear moves drawn for a label, of which it takes the one that leaves the most room to another like it setting out
+/// with it: a burst's first label drawn anywhere would often leave the next none.
+constexpr int kDrawn = 3;
+
+/// Of a few clear moves by chance, the one that leaves the most clear moves to a label like `flight` beside it.
+std::optional<Vec2> RoomiestMove(const BubblePlacement::Flight& flight, const std::vector<Obstacle>& obstacles) {
+    const std::vector<Row> rows = Rows(flight, obstacles);
+    std::optional<Vec2> roomiest;
+    int mostRoom = -1;
+    for (int draw = 0; draw < kDrawn; ++draw) {
+        const std::optional<Vec2> move = ClearMove(rows);
+        if (!move) return std::nullopt;
+        BubblePlacement::Flight moved = flight;
+        moved.drift = *move;
+        std::vector<Obstacle> beside = obstacles;
+        AddObstacles(flight, moved, beside);
+        if (const int room = ClearCount(Rows(flight, beside)); room > mostRoom) {
+            roomiest = move;
+            mostRoom = room;
+        }
+    }
+    return roomiest;
+}
+
 /// Sets the flight's launch and drift to the first step at which it has a clear move, if there is one.
 bool ChooseClear(BubblePlacement::Flight& flight, std::span<const BubblePlacement::Flight> placed, double now) {
     const double holdStep = InSightFor() / kHoldSteps;
     for (int step = 0; step <= kHoldSteps; ++step) {
         flight.launch = now + step * holdStep;
-        if (const std::optional<Vec2> move = ClearMove(Rows(flight, ObstaclesBeside(flight, placed)))) {
+        if (const std::optional<Vec2> move = RoomiestMove(flight, ObstaclesBeside(flight, placed))) {
             flight.drift = *move;
             return true;
         }

@@ -9,7 +9,8 @@ namespace Yoln {
 
 /// Where floating numbers drift to, and when they set out. Each moves aside by a random whole number of units and along
 /// its line by a random distance times its `rise`; among those moves it takes one that keeps it clear of the numbers in
-/// sight with it, so that each reads on their own: clear all the way of those launched at other moments, and at rest of
+/// sight with it, with a space between those side by side, and leaves the most room to the next, so that each reads on
+/// their own: clear all the way of those launched at other moments, and at rest of
 /// those that set out with it from the same spot, which part as they rise. When the ranges leave no such move, the
 /// number is held back until the others have faded.
 namespace BubblePlacement {
