@@ -224,11 +224,19 @@ TEST_F(MatchBarsJourney, PicksEquipmentAfterOneRefreshOrRunsOutOfTime) {
     Await([] { return !Find("UIEquipmentView") && IsShown("UIStoreView"); }, kLongestPhaseSeconds);
 }
 
-/// Alone, or with a team-mate who is still picking as the player buys, and picks as the purchase goes out.
-class BuyAfterThePick : public MatchBarsJourney, public testing::WithParamInterface<bool> {};
+/// Who else picks, and when the purchase's reply comes.
+enum class AfterThePick {
+    Alone,
+    /// A team-mate picks as the purchase goes out: the room's new phase comes with its reply.
+    TeamMatePicksAsItGoes,
+    /// A team-mate picks while the purchase's reply is on a slow link: the room's new phase comes first.
+    TeamMatePicksBeforeTheReply,
+};
+
+class BuyAfterThePick : public MatchBarsJourney, public testing::WithParamInterface<AfterThePick> {};
 
 TEST_P(BuyAfterThePick, BuysAtOnce) {
-    const bool inTeam = GetParam();
+    const bool inTeam = GetParam() != AfterThePick::Alone;
     Rules().equipmentTurns = {2};
     GoHome();
     EnterTeamRoom();
@@ -253,13 +261,25 @@ TEST_P(BuyAfterThePick, BuysAtOnce) {
         EXPECT_EQ(Match().Status(), BattleStatus::SelectEquipment);
     }
 
-    if (inTeam) {
-        // The team-mate's pick ends the phase as the player taps: the new status is on its way before the purchase.
+    const auto teamMatePicks = [&] {
         servers.Running().Battle().RoomOf(userId)->PlayerOf(friendId).equipmentPool.clear();
         PollServers();
+    };
+    if (GetParam() == AfterThePick::TeamMatePicksAsItGoes) {
+        // The new status is on its way before the purchase.
+        teamMatePicks();
     }
+    const bool slowReply = GetParam() == AfterThePick::TeamMatePicksBeforeTheReply;
+    if (slowReply) servers.SpoilNext("Cmd_BuyCard", Servers::Fault::Hold);
     const int money = Me().Money;
     Tap("UIStoreView/Card1");
+    if (slowReply) {
+        Await([this] { return servers.RequestCount("Cmd_BuyCard") == 1; });
+        teamMatePicks();
+        AwaitStatus(BattleStatus::Ready);
+        Steps(2);
+        servers.ReleaseHeld(userId);
+    }
     Await([&] { return Me().Money != money || IsShown("ToptipHurt"); });
     AwaitStatus(BattleStatus::Ready);
     Wait(1);
@@ -268,8 +288,15 @@ TEST_P(BuyAfterThePick, BuysAtOnce) {
     EXPECT_EQ(Me().Money, OnServer().money);
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, BuyAfterThePick, testing::Values(false, true),
-                         [](const auto& inTeam) { return inTeam.param ? "InATeam" : "Alone"; });
+std::string NameOf(const testing::TestParamInfo<AfterThePick>& company) {
+    constexpr const char* kNames[] = {"Alone", "InATeam", "InATeamWithASlowReply"};
+    return kNames[static_cast<int>(company.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, BuyAfterThePick,
+                         testing::Values(AfterThePick::Alone, AfterThePick::TeamMatePicksAsItGoes,
+                                         AfterThePick::TeamMatePicksBeforeTheReply),
+                         NameOf);
 
 /// A reply that cannot be read, though the server did the work.
 TEST_F(MatchBarsJourney, AfterAReplyThatCannotBeReadShowsWhatTheServerDid) {
