@@ -417,6 +417,20 @@ TEST_F(SilentAccountServer, IsLeftByItselfWhenItAnswersAgain) {
     EnterTeamRoom();
 }
 
+TEST_F(SilentAccountServer, KeepsThePagesOfTheAccountUntilItHasCome) {
+    LogInAndFallSilent();
+    // Opened now, the heroes page would show every hero as not yet won.
+    Tap("HomeUI/Hero");
+    Await([] { return TextOf("ToptipManager") == "连接中…"; });
+    EXPECT_FALSE(Find("UIHomeHeroView"));
+    EXPECT_EQ(Message(), "连接中…");
+
+    servers.Options().accountsSilent = false;
+    DismissNotices();
+    Tap("HomeUI/Hero");
+    AwaitShown("UIHomeHeroView/UPUP/Arrow");
+}
+
 INSTANTIATE_TEST_SUITE_P(Endpoints, AccountFaults,
                          ::testing::Combine(::testing::ValuesIn(kEndpoints),
                                             ::testing::ValuesIn(Servers::Faults::kAll)),

@@ -395,7 +395,7 @@ void UIHomeBattleView::OnPreLogin() {
 }
 
 void UIHomeBattleView::ShowAccountWait(bool failed) {
-    buttonBattle->Owner().Get<UIText>("Label").SetText("", failed ? "连接失败" : "连接中…");
+    buttonBattle->Owner().Get<UIText>("Label").SetText("", failed ? "连接失败" : kAwaitingAccount);
 }
 
 void UIHomeBattleView::OnPostLogin() {

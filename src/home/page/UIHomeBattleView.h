@@ -36,6 +36,9 @@ public:
         LoadingGame,       ///< the vote and the loading bar
     };
 
+    /// Said while the account is on its way.
+    static constexpr std::string_view kAwaitingAccount = "连接中…";
+
     /// The live page.
     static inline Ref<UIHomeBattleView> Instace;
 

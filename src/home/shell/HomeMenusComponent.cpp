@@ -5,11 +5,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/page/UIHomeBattleContext.h"
+#include "home/page/UIHomeBattleView.h"
 #include "home/shell/UICampView.h"
 #include "meta/collection/UIHomeCardContext.h"
 #include "meta/collection/UIHomeHeroContext.h"
 #include "meta/shop/UIMallContext.h"
+#include "net/account/DataMgr.h"
 #include "ui/screens/ContextMgr.h"
+#include "ui/toasts/ToptipManager.h"
 #include "ui/widgets/ButtonObject.h"
 
 namespace Yoln {
@@ -59,12 +62,18 @@ void HomeMenusComponent::MenuOnClick(Ref<Node> clicked) {
     const auto loading = [&](const Entry& entry) { return screens.ViewIsLoading(entry.page()->ViewType); };
     // A page that is still loading cannot be popped, and would open over the next one.
     if (clicked == _selectedMenu || std::ranges::any_of(kEntries, loading)) return;
+    const auto entry = std::ranges::find(kEntries, clicked->name, &Entry::name);
+    // The other pages show the account's collections and offers, which would read as empty until it has come; the
+    // battle page says meanwhile that it is waiting for it.
+    if (entry != kEntries.end() && entry->name != "Battle" && !DataMgr::Instance().battleInfo) {
+        ToptipManager::AddAlert(std::string(UIHomeBattleView::kAwaitingAccount));
+        return;
+    }
     _selectedMenu = clicked;
     for (const Ref<Node>& menu : m_menus) SelectMenu(*menu, menu == clicked);
     m_shade->SetActive(std::ranges::count(m_shadedMenus, clicked) > 0);
 
     screens.Pop();
-    const auto entry = std::ranges::find(kEntries, clicked->name, &Entry::name);
     if (entry == kEntries.end()) return Dispatch(EventConst::SceneUIPositionChange, -1);
     screens.Push(entry->page());
     if (entry->name == "Camp") Dispatch(EventConst::HomeSceneShowUserInfo, false);
