@@ -367,9 +367,9 @@ TEST_F(Lobby, PagesOpenedBeforeTheAccountArrivesDoNotHoldUpTheRejoin) {
     // The page tells of the failure; the player leaves it to ask again by itself, and the server is slow to answer.
     Tap("UIConfirmView/Cancel");
     servers.Options().accountsSilent = true;
+    // The menus' pages wait for the account; the profile does not.
     Tap("HomeUI/Store");
-    AwaitShown("UIMallView");
-    Tap("HomeUI/Battle");
+    EXPECT_FALSE(Find("UIMallView"));
     Tap("HomeUI/Avatar");
     AwaitShown("UIUserInfoView");
     // The request that was tried again brings the notices over the profile.
