@@ -424,6 +424,8 @@ TEST_F(SilentAccountServer, KeepsThePagesOfTheAccountUntilItHasCome) {
     Await([] { return TextOf("ToptipManager") == "连接中…"; });
     EXPECT_FALSE(Find("UIHomeHeroView"));
     EXPECT_EQ(Message(), "连接中…");
+    Wait(0.6);
+    Shot("home_pages_wait_for_account");
 
     servers.Options().accountsSilent = false;
     DismissNotices();
