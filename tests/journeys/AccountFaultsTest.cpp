@@ -2,6 +2,7 @@
 
 #include "core/config/records/Item.h"
 #include "engine/ui/Canvas.h"
+#include "guide/GuideMgr.h"
 #include "net/account/DataMgr.h"
 #include "net/login/LoginMgr.h"
 #include "servers/accounts/AccountStore.h"
@@ -431,6 +432,24 @@ TEST_F(SilentAccountServer, KeepsThePagesOfTheAccountUntilItHasCome) {
     DismissNotices();
     Tap("HomeUI/Hero");
     AwaitShown("UIHomeHeroView/UPUP/Arrow");
+}
+
+TEST_F(SilentAccountServer, LeadsANewcomerOnToTheTutorialOnceItAnswers) {
+    SignUp(Player::Newcomer);
+    AwaitShown(kLoginButton);
+    Tap(kLoginButton);
+    Await([] { return LoginMgr::Instance().InfoVo != nullptr; });
+    servers.Options().accountsSilent = true;
+    // A newcomer's home has no page of its own to wait on: the dialog says what has happened, once.
+    AwaitShown("UIConfirmView/Confirm", 40);
+    EXPECT_THAT(TextOf("UIConfirmView"), ::testing::HasSubstr("与服务器的连接已断开"));
+    Wait(60);
+    EXPECT_EQ(FindAll("UIConfirmView").size(), 1u);
+    EXPECT_EQ(Failures(), 1);
+
+    servers.Options().accountsSilent = false;
+    Tap("UIConfirmView/Confirm");
+    Await([] { return GuideMgr::Instance().IsGuide; }, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endpoints, AccountFaults,

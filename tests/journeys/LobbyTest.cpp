@@ -293,6 +293,19 @@ TEST_F(Lobby, ARerollAnsweredAfterItWasGivenUpShowsWhatTheServerDealt) {
     EXPECT_EQ(TextOf("RefreshHeroes/Count"), fmt::format("/{}", StoredAccount().props.at("I2")));
 }
 
+TEST_F(Lobby, ARerollBehindAReplyThatCannotBeReadShowsWhatTheServerDealt) {
+    GoHome();
+    EnterTeamRoom();
+    FindMatch();
+    servers.SpoilNext("Cmd_UseProp", Servers::Fault::Mistype);
+    Tap("UIHomeBattleView/RefreshHeroes");
+    AwaitShown("ToptipHurt");
+    const Servers::Player& onServer = servers.Running().Battle().RoomOf(userId)->PlayerOf(userId);
+    Await([&] { return BattleSimulator::Instance().MyUser()->HeroPool == onServer.heroPool; });
+    Await([] { return TextOf("UIHomeBattleView/RefreshHeroes/Price") == "2"; });
+    Await([this] { return TextOf("RefreshHeroes/Count") == fmt::format("/{}", StoredAccount().props.at("I2")); });
+}
+
 TEST_F(Lobby, ARefusedRefreshOrConfirmationLeavesTheHeroChoiceOpen) {
     const auto toldOfFailure = [this] {
         AwaitShown("ToptipHurt");

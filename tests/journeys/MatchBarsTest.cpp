@@ -310,8 +310,25 @@ TEST_F(MatchBarsJourney, AfterAReplyThatCannotBeReadShowsWhatTheServerDid) {
     EXPECT_EQ(Me().Money, OnServer().money);
     EXPECT_TRUE(IsShown("Card1/Sold"));
 
+    // The names of the cards that the server offers now.
+    const auto offered = [this] {
+        std::string names;
+        for (const auto& offer : OnServer().offers) names += ConfigMgr::Instance().Get<Card>(offer.card->id)->Name();
+        return names;
+    };
+    const std::string before = offered();
+    servers.SpoilNext(Protocol::Cmd_RefreshCardPool, Servers::Fault::Mistype);
+    Tap("UIStoreView/Refresh");
+    Await([&] { return offered() != before && Names() == offered(); });
+    EXPECT_EQ(Me().Money, OnServer().money);
+
     Tap("ReadyPlace/Ready");
     AwaitShown("UIEquipmentView/Item", kLongestPhaseSeconds);
+    const std::vector<std::string> pool = OnServer().equipmentPool;
+    servers.SpoilNext(Protocol::Cmd_RefreshEquipmentPool, Servers::Fault::Mistype);
+    Tap("UIEquipmentView/Refresh");
+    Await([&] { return OnServer().equipmentPool != pool && Me().heroVo->EquipmentsPool == OnServer().equipmentPool; });
+    AwaitText("UIEquipmentView/Refresh/Left", "(0/1)");
     servers.SpoilNext(Protocol::Cmd_SelectEquipment, Servers::Fault::Mistype);
     Tap("UIEquipmentView/Item");
     // The pick is the server's: the screen closes at once, not with its countdown.

@@ -9,6 +9,7 @@
 #include "net/account/DataMgr.h"
 #include "net/api/APIMgr.h"
 #include "net/login/LoginMgr.h"
+#include "net/socket/SfsMgr.h"
 #include "net/socket/SocketMgr.h"
 #include "ui/dialogs/UIConfirmExitContext.h"
 #include "ui/screens/ContextMgr.h"
@@ -22,7 +23,8 @@ void HomeSceneComponent::OnCreate() {
 
 void HomeSceneComponent::OnStart() {
     if (GuideMgr::Instance().IsNewUser()) {
-        DataMgr::Instance().GetUserDetail(Bind([this] { LogInToLobby(); }));
+        // A newcomer has no page that could wait for the account: the dialog leads home, which asks for it again.
+        DataMgr::Instance().GetUserDetail(Bind([this] { LogInToLobby(); }), [] { SfsMgr::ShowConnectionLost(); });
     } else {
         Spawn("Prefabs/UI/HomeUI", "HomeUI", _homeUI);
     }

@@ -216,6 +216,10 @@ private:
     void GiveRerollBack(int counterBefore, bool freeBefore);
     /// Shows the pool, the count and the props of a reroll that the server made.
     void ShowDealt(const HeroPoolReply& reply);
+    /// Shows the hero offer and the count of rerolls that the server holds.
+    void ShowPool(const std::vector<std::string>& pool, int times);
+    /// Asks the server for the offer, after a reroll whose outcome is not known.
+    void ShowServersPool();
     void fillGenresLayout();
 
     // UIHomeBattleViewVote.cpp

@@ -195,23 +195,44 @@ void UIHomeBattleView::OnHeroPoolRefreshed(const HeroPoolReply& reply, int count
     const UserVoPtr me = BattleSimulator::Instance().MyUser();
     if (!reply.success || !me) {
         ToptipManager::AddRequestFailed();
-        return GiveRerollBack(counterBefore, freeBefore);
+        GiveRerollBack(counterBefore, freeBefore);
+        // A reply that cannot be read may hide a reroll that was made, and paid for.
+        if (!reply.IsRefusal()) ShowServersPool();
+        return;
     }
     refreshCounter = reply.times;
     ShowDealt(reply);
 }
 
+void UIHomeBattleView::ShowServersPool() {
+    APIMgr::Instance().UserSync(
+        MyId(), Bind([this](const UserVoPtr& fresh) {
+            // A count that has not grown tells that nothing was dealt.
+            if (!fresh || fresh->UserId != MyId() || !IsChoosingHero() ||
+                fresh->RefreshHeroPoolTimes <= refreshCounter) {
+                return;
+            }
+            ShowPool(fresh->HeroPool, fresh->RefreshHeroPoolTimes);
+            // What it cost is counted in the account.
+            DataMgr::Instance().GetUserDetail(Bind([this] { UpdateRHButton(IsChoosingHero()); }));
+        }));
+}
+
 void UIHomeBattleView::ShowDealt(const HeroPoolReply& reply) {
+    DataMgr::Instance().ParseUserProps(reply.props);
+    ShowPool(reply.heroPool, reply.times);
+}
+
+void UIHomeBattleView::ShowPool(const std::vector<std::string>& pool, int times) {
     const UserVoPtr me = BattleSimulator::Instance().MyUser();
     if (!me) return;
-    DataMgr::Instance().ParseUserProps(reply.props);
-    me->HeroPool = reply.heroPool;
+    me->HeroPool = pool;
     // While another reroll waits, its reply brings the count.
     if (refreshCounter >= 0) {
-        refreshCounter = reply.times;
+        refreshCounter = times;
         freeRefresh = false;
     }
-    if (std::ranges::count(reply.heroPool, selectHeroId) == 0 || IsVipOnly(selectHeroId)) {
+    if (std::ranges::count(pool, selectHeroId) == 0 || IsVipOnly(selectHeroId)) {
         selectHeroId.clear();
         EnableButtonObject(*buttonRefresh, false);
     }

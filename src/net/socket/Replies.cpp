@@ -90,12 +90,13 @@ void CreateUserReply::ParseFromSfsObject(const Sfs::Object& obj) {
 
 void HeroPoolReply::ParseFromSfsObject(const Sfs::Object& obj) {
     static const Wire::Table<HeroPoolReply> kTable{
-        Optional<&HeroPoolReply::success>("success"),
+        Optional<&HeroPoolReply::verdict>("success"),
         Optional<&HeroPoolReply::props>("props"),
         Optional<&HeroPoolReply::heroPool>("heroPool"),
         Optional<&HeroPoolReply::times>("times"),
     };
     kTable.Read(*this, obj);
+    success = verdict.value_or(false);
 }
 
 void UserReply::ParseFromSfsObject(const Sfs::Object& obj) {

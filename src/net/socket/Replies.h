@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "net/records/UserVo.h"
 
 // What the game servers answer to commands. A reply that is absent or malformed arrives as a record with nothing set,
@@ -74,9 +76,13 @@ struct CreateUserReply {
 
 struct HeroPoolReply {
     bool success = false;
-    std::string props;  ///< for `DataMgr::ParseUserProps`
+    std::optional<bool> verdict;  ///< "success" as it was sent
+    std::string props;            ///< for `DataMgr::ParseUserProps`
     std::vector<std::string> heroPool;
     int times = 0;
+
+    /// Whether the server said no, rather than sent what cannot be read: then nothing was done.
+    bool IsRefusal() const { return verdict == false; }
 
     void ParseFromSfsObject(const Sfs::Object& obj);
 };
