@@ -354,6 +354,10 @@ TEST_F(HostTest, OnlyWebAddressesAreOpened) {
     }
 }
 
+TEST_F(HostTest, AClosedWindowEndsTheFrameLoopAfterTheFrameThatHearsIt) {
+    EXPECT_EQ(FramesUntilAClosedWindowEndsTheLoop(), 2);
+}
+
 TEST_F(HostTest, ASignalEndsTheFrameLoopAfterItsFrameAndASecondOneEndsTheProgram) {
     // In a program of its own each time, as a signal that has come is marked for the rest of the process.
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -1,5 +1,7 @@
 #include "battle/BattleSimulator.h"
 #include "engine/scene/Scenes.h"
+#include "servers/battle/Entrant.h"
+#include "servers/lobby/LobbyServer.h"
 #include "support/game/Journey.h"
 
 namespace Yoln::Testing {
@@ -269,6 +271,33 @@ TEST_F(TroubledLink, ARejoinWaitsForTheServerToEndTheSessionThatWasLost) {
     Await(ConnectionCut::InMatch, kLongestPhaseSeconds);
     EXPECT_TRUE(ConnectionCut::Match().QueryHeroByUserId(userId));
     EXPECT_TRUE(Logged(Log::Level::Error, "Already logged in")) << "the case was not met";
+}
+
+TEST_F(TroubledLink, AClosedWindowEndsTheClientInATeamMatchRejoinedAndAfterARejoinThatFailed) {
+    GoHome();
+    EnterTeamRoom();
+    const std::string friendId = servers.AddVeteran("team-mate");
+    auto& teams = servers.Running().Lobby().Hall().AllTeams();
+    teams.Join(*teams.Find(userId), Servers::Entrant::OfAccount(servers.Shared(), friendId));
+    teams.SetStatus(friendId, Servers::MemberStatus::Ready);
+    Wait(1);
+    FindMatch();
+    ChooseAndLoad();
+    servers.Cut(userId);
+    AwaitShown("UIConfirmView/Confirm", kNoticedWithinSeconds);
+    BackHomeFromTheDialog();
+    Await(ConnectionCut::InMatch, kLongestPhaseSeconds);
+    ASSERT_TRUE(ConnectionCut::Match().QueryHeroByUserId(friendId));
+    EXPECT_EQ(FramesUntilAClosedWindowEndsTheLoop(), 2) << "in the match rejoined";
+
+    servers.SetBattleServerReachable(false);
+    Restart();
+    LogIn();
+    DismissNotices();
+    AwaitShown("UIConfirmView/Confirm", kNoticedWithinSeconds);
+    BackHomeFromTheDialog();
+    AwaitShown("UIHomeBattleView/RejoinOffer");
+    EXPECT_EQ(FramesUntilAClosedWindowEndsTheLoop(), 2) << "after the rejoin failed";
 }
 
 }  // namespace

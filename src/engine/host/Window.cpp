@@ -115,7 +115,11 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_QUIT: return Host::RequestQuit();
         case SDL_APP_DIDENTERBACKGROUND: return SetMinimised(true);
         case SDL_APP_DIDENTERFOREGROUND: return SetMinimised(false);
-        case SDL_WINDOWEVENT: return SetMinimised((SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0);
+        case SDL_WINDOWEVENT:
+            // The window system's close of the window, which SDL turns into a quit only under conditions of its own
+            // that the environment can change.
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) return Host::RequestQuit();
+            return SetMinimised((SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;

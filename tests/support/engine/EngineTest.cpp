@@ -1,13 +1,38 @@
 #include "support/engine/EngineTest.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/host/Host.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
 namespace Yoln::Testing {
 
 using namespace Engine;
+
+namespace {
+
+/// Where a loop that misses the close is ended, well after it would have ended.
+constexpr int kFramesGivenToAClose = 30;
+
+/// Counts the frames, and asks in the first to close the window. SDL hands a window manager's request on as the
+/// window's close, and adds the application's quit only under conditions of its own, which this leaves out.
+struct WindowCloser final : Component {
+    void Update() override {
+        if (++frames == 1) {
+            SDL_Event close{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_CLOSE}};
+            SDL_PushEvent(&close);
+        }
+        if (frames == kFramesGivenToAClose) Host::RequestQuit();
+    }
+
+    int frames = 0;
+};
+
+}  // namespace
 
 TempDir::TempDir() {
     std::string pattern = std::filesystem::temp_directory_path() / "yoln-XXXXXX";
@@ -72,6 +97,16 @@ bool EngineTest::WaitUntil(const std::function<bool()>& condition, double mostSe
         if (clock.seconds >= deadline) return false;
     }
     return true;
+}
+
+int EngineTest::FramesUntilAClosedWindowEndsTheLoop() {
+    Host::OpenWindow();
+    const Ref<Node> node = Node::Create("WindowCloser");
+    const auto& closer = node->Add<WindowCloser>();
+    Host::RunFrames();
+    const int frames = closer.frames;
+    Destroy(node);
+    return frames;
 }
 
 Node& EngineTest::Build(std::string_view json, Ref<Node> parent) {

@@ -74,6 +74,10 @@ protected:
     /// Steps until the condition holds; false if that much game time passes first.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double mostSeconds = 10);
 
+    /// Runs the application's own frame loop until it ends, and asks in its first frame to close the window, as a
+    /// window manager does. How many frames ran; a loop that misses the close is ended some frames later all the same.
+    static int FramesUntilAClosedWindowEndsTheLoop();
+
     /// A live copy of a template given in its packed form.
     static Engine::Node& Build(std::string_view json, Engine::Ref<Engine::Node> parent = {});
 
