@@ -48,6 +48,9 @@ struct Settings {
     bool endSilentSessions = true;
     /// The players' link to the game servers carries at most this many bytes a second each way.
     std::optional<int> linkBytesPerSecond;
+    /// How long each byte takes to cross that link, each way: a link far away, or one that loses packets and sends
+    /// them again.
+    std::chrono::milliseconds linkDelay{0};
 };
 
 }  // namespace Yoln::Servers

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "servers/common/Time.h"
@@ -14,6 +16,24 @@ class Room;
 
 /// Payloads above this many bytes are compressed.
 inline constexpr int kCompressAbove = 1024;
+
+/// Bytes on their way across a link, each with when it reaches the far end.
+class DelayLine {
+public:
+    void Push(Duration due, Sfs::Bytes bytes) { _bytes.emplace_back(due, std::move(bytes)); }
+    /// What has reached the far end by then, in order.
+    Sfs::Bytes TakeDue(Duration now) {
+        Sfs::Bytes due;
+        while (!_bytes.empty() && _bytes.front().first <= now) {
+            due.insert(due.end(), _bytes.front().second.begin(), _bytes.front().second.end());
+            _bytes.pop_front();
+        }
+        return due;
+    }
+
+private:
+    std::deque<std::pair<Duration, Sfs::Bytes>> _bytes;
+};
 
 /// One client's connection to a zone.
 struct Session {
@@ -32,6 +52,9 @@ struct Session {
     bool severed = false;
     /// When the client's bytes last arrived, on the zone's steady time; the connection's opening before any has.
     Duration heardAt{0};
+    /// What a link with a delay is still carrying, each way: the frames sent and the bytes received.
+    DelayLine leaving;
+    DelayLine arriving;
     /// What a slow link has not carried yet, each way, and the bytes that it may carry now.
     Sfs::Bytes unsent;
     Sfs::Bytes unread;

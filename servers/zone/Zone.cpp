@@ -43,11 +43,17 @@ Object Mistyped(const Object& data) {
     return mistyped;
 }
 
-/// Moves the frames that wait into what the link has yet to carry, unless it carries nothing.
-void Queue(Session& session) {
-    for (const Sfs::Bytes& frame : std::exchange(session.outbox, {})) {
-        if (!session.muted && !session.severed) session.unsent.insert(session.unsent.end(), frame.begin(), frame.end());
+/// Puts the frames that wait on the link, unless it carries nothing. They reach its far end at `due`.
+void Queue(Session& session, Duration due) {
+    for (Sfs::Bytes& frame : std::exchange(session.outbox, {})) {
+        if (!session.muted && !session.severed) session.leaving.Push(due, std::move(frame));
     }
+}
+
+/// Moves what has crossed the link's delay by then into what it has yet to hand over at its rate.
+void Deliver(Session& session, Duration now) {
+    const Sfs::Bytes due = session.leaving.TakeDue(now);
+    session.unsent.insert(session.unsent.end(), due.begin(), due.end());
 }
 
 /// Hands the link's first bytes to the socket, as many as it may carry now: all of them without a rate.
@@ -179,7 +185,8 @@ std::optional<double> Zone::LinkCarried(Time& since) const {
 }
 
 void Zone::Transmit(Session& session) {
-    Queue(session);
+    Queue(session, _steadyNow + _world.settings.linkDelay);
+    Deliver(session, _steadyNow);
     if (!_world.settings.linkBytesPerSecond) return SendUnsent(session);
     const std::size_t before = session.unsent.size();
     SendUnsent(session, session.sendAllowance);
@@ -187,6 +194,8 @@ void Zone::Transmit(Session& session) {
 }
 
 void Zone::Carry(Session& session, Sfs::Bytes received) {
+    if (!received.empty()) session.arriving.Push(_steadyNow + _world.settings.linkDelay, std::move(received));
+    received = session.arriving.TakeDue(_steadyNow);
     if (!_world.settings.linkBytesPerSecond) return session.reader.Feed(received);
     session.unread.insert(session.unread.end(), received.begin(), received.end());
     const auto count = std::min(session.unread.size(), static_cast<std::size_t>(session.readAllowance));
@@ -219,7 +228,8 @@ void Zone::Read(Session& session) {
 
 void Zone::End(Session& session) {
     // The last words go at once: the link would carry them in the end.
-    Queue(session);
+    Queue(session, _steadyNow);
+    Deliver(session, Duration::max());
     SendUnsent(session);
     session.socket.Close();
     if (session.room) session.room->Leave(session);

@@ -69,7 +69,7 @@ private:
     Session* FindSession(const std::string& userId);
     void Read(Session& session);
     void End(Session& session);
-    /// Moves bytes through the players' link, at its rate when it has one.
+    /// Moves bytes through the players' link, after its delay and at its rate when it has them.
     void Carry(Session& session, Sfs::Bytes received);
     void Transmit(Session& session);
     /// The bytes that a link of the set rate has carried since the last call, or none without a rate.

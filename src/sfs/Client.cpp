@@ -47,7 +47,7 @@ void Client::Connect(const std::string& host, int port) {
     if (_phase != Phase::Idle) return;
     _phase = Phase::Handshaking;
     _lastByteAt = _clock();
-    _handshakeDeadline = _lastByteAt + kHandshakeTimeout;
+    _handshakeDeadline = _lastByteAt + kConnectTimeout;
     _socket.emplace(Socket::Connect(host, port));
     Write({MessageId::Handshake, {{"api", kApiVersion}, {"cl", kClientDescription}}});
 }
@@ -99,6 +99,10 @@ void Client::Write(const Message& message) {
 void Client::Poll() {
     if (!_socket) return;
     const Bytes received = _socket->Receive();
+    if (!_linked && IsLinked()) {
+        _linked = true;
+        _handshakeDeadline = _clock() + kHandshakeTimeout;
+    }
     if (received.empty()) return;
     _lastByteAt = _clock();
     if (!_reader.HasUnread()) _unreadSince = _lastByteAt;
@@ -128,7 +132,10 @@ std::optional<Event> Client::NextEvent() {
 
 const char* Client::Overdue() {
     const auto now = _clock();
-    if (_phase == Phase::Handshaking) return now >= _handshakeDeadline ? "the server does not answer" : nullptr;
+    if (_phase == Phase::Handshaking && now >= _handshakeDeadline) {
+        return _linked ? "the server does not answer" : "the server cannot be reached in time";
+    }
+    if (_phase == Phase::Handshaking) return nullptr;
     if (_loginDeadline && now >= *_loginDeadline) return "the server does not answer the login";
     if (!_silenceLimit) return nullptr;
     while (!_arrivals.empty() && _arrivals.front().first <= now - *_silenceLimit) _arrivals.pop_front();

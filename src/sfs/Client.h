@@ -22,7 +22,17 @@ public:
     /// Any steady time; only differences are used.
     using Clock = std::function<std::chrono::milliseconds()>;
 
-    static constexpr std::chrono::seconds kHandshakeTimeout{10};
+    /// The worst phone link on which a player still plays: 2 s each way, and a packet in three lost. TCP sends a lost
+    /// packet again after a timeout that it sets to about three round trips once it has measured one.
+    static constexpr std::chrono::seconds kLossyRoundTrip{4};
+    static constexpr std::chrono::seconds kLossyResend = 3 * kLossyRoundTrip;
+
+    /// The TCP connection, counted from `Connect`. The system sends its first packet again at 1, 3, 7 and 15 s; the
+    /// answer to the last of those comes a round trip later, and a second is left to spare.
+    static constexpr std::chrono::seconds kConnectTimeout = std::chrono::seconds{15 + 1} + kLossyRoundTrip;
+    /// The handshake's reply, counted from when the connection is made: a round trip, with a lost packet sent again
+    /// each way.
+    static constexpr std::chrono::seconds kHandshakeTimeout = kLossyRoundTrip + 2 * kLossyResend;
     /// A zone login unanswered this long loses the connection. The server answers it from what it holds, as it does
     /// the handshake, before any heartbeat could show that it is alive.
     static constexpr std::chrono::seconds kLoginTimeout = kHandshakeTimeout;
@@ -47,6 +57,8 @@ public:
     void Disconnect();
     /// True from the successful `ConnectionEvent` until `Disconnect` or the `ConnectionLostEvent`.
     bool IsConnected() const { return _phase == Phase::Connected; }
+    /// Whether the TCP connection stands, with the handshake answered or not.
+    bool IsLinked() const { return _socket && _socket->CurrentState() == Socket::State::Open; }
 
     /// Answered by a `LoginEvent` or a `LoginErrorEvent`.
     void Login(const std::string& userName, const std::string& password, const std::string& zone);
@@ -100,7 +112,9 @@ private:
     std::optional<Socket> _socket;
     FrameReader _reader;
     std::optional<Event> _lastEvent;
+    /// For the TCP connection until it is made, then for the handshake's reply.
     std::chrono::milliseconds _handshakeDeadline{};
+    bool _linked = false;
     std::optional<std::chrono::milliseconds> _loginDeadline;
     std::chrono::milliseconds _lastByteAt{};
     /// When the oldest bytes that the reader holds arrived, or a little later: never earlier.

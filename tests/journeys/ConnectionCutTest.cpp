@@ -225,6 +225,24 @@ TEST_F(TroubledLink, ASlowLinkCarriesAWholeMatchAndARejoin) {
     EXPECT_EQ(TimesLogged(Log::Level::Info, "Still in a battle room"), 1);
 }
 
+TEST_F(TroubledLink, ALossyLinkCarriesARejoin) {
+    // The trials' lossy link: 2 s each way, and a packet of each exchange lost and sent again three round trips later,
+    // so that an exchange takes 16 s, half of it each way.
+    constexpr std::chrono::seconds kLossyLinkDelay{8};
+    GoHome();
+    EnterMatch();
+    servers.Options().linkDelay = kLossyLinkDelay;
+    servers.Cut(userId);
+    AwaitShown("UIConfirmView/Confirm", kNoticedWithinSeconds);
+    BackHomeFromTheDialog();
+    // Connecting, the handshake, the login, the join and the room's state take an exchange or more each.
+    Await([&] { return ConnectionCut::InMatch() && ConnectionCut::Match().QueryHeroByUserId(userId); },
+          4 * kLongestPhaseSeconds);
+    EXPECT_EQ(LostConnections(), 1) << "only the cut";
+    EXPECT_FALSE(Logged(Log::Level::Error, "Connect failed."));
+    EXPECT_FALSE(Logged(Log::Level::Error, "come no nearer"));
+}
+
 TEST_F(TroubledLink, AnUnreachableBattleServerLeavesAWorkingPageThatOffersTheRejoin) {
     GoHome();
     EnterMatch();

@@ -114,6 +114,8 @@ TEST_F(ClientTest, ReadsRefusalsByTheProtocolsNumbers) {
 
 TEST_F(ClientTest, AnAttemptFailsWhenRefusedOrUnanswered) {
     client.Connect("127.0.0.1", listener.Port());
+    // A connection made late, as on a lossy link, still has the whole of the handshake's time.
+    now += Client::kConnectTimeout - 1ms;
     AwaitRequest();
     now += Client::kHandshakeTimeout - 1ms;
     EXPECT_FALSE(client.NextEvent());

@@ -33,6 +33,7 @@
 #include "net/api/APIMgr.h"
 #include "net/socket/SfsMgr.h"
 #include "net/socket/SocketMgr.h"
+#include "sfs/Client.h"
 #include "ui/dialogs/UIBulletinVoContext.h"
 #include "ui/dialogs/UIConfirmExitContext.h"
 #include "ui/screens/ContextMgr.h"
@@ -46,9 +47,11 @@ namespace {
 /// After a failure, the next request for the account; the server that has not answered may only be slow.
 constexpr double kAccountRetrySeconds = 5;
 constexpr std::string_view kAskAgain = "RequestAccount";
-/// A rejoin is given up once its connection has brought it no nearer to the room for this long. A live server, however
-/// slow, answers a step or sends the bytes of one well within it; the room's state may take much longer to arrive.
-constexpr double kRejoinSeconds = 15;
+/// A rejoin is given up once it has come no nearer to the room for this long: no step of the way reached for the first
+/// time in it, no reply, and no byte of the room's state, which may take much longer than this to arrive. A live
+/// server, however slow or lossy its link, answers each step within the client's bound for the longest of them, and a
+/// step that the client bounds fails first, in the client's own words.
+constexpr double kRejoinSeconds = std::chrono::duration<double>(Sfs::Client::kHandshakeTimeout).count() + 5;
 constexpr std::string_view kWatchRejoin = "WatchRejoin";
 constexpr double kBoxDelaySeconds = 0.5;
 constexpr int kGemsPerSeasonLevel = 1000;
@@ -351,9 +354,15 @@ void UIHomeBattleView::RejoinBattle() {
 }
 
 Routine UIHomeBattleView::WatchRejoin() {
-    const double startedAt = Time::Now();
-    while (Time::Now() - std::max(startedAt, SfsMgr::Instance().LastProgressAt()) < kRejoinSeconds) {
+    // A step counts once: the connections made again while the server still holds the old session bring nothing nearer.
+    double steppedAt = Time::Now();
+    SfsMgr::Step furthest = SfsMgr::Step::None;
+    while (Time::Now() - std::max(steppedAt, SfsMgr::Instance().LastProgressAt()) < kRejoinSeconds) {
         co_await Seconds(1);
+        if (const SfsMgr::Step reached = SfsMgr::Instance().Reached(); reached > furthest) {
+            furthest = reached;
+            steppedAt = Time::Now();
+        }
     }
     GiveUpRejoin();
 }

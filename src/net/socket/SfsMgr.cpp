@@ -180,6 +180,14 @@ void SfsMgr::Update() {
     if (pumped->IsReceivingFrame() && pumped->LastByteAt() != heardBefore) _progressAt = GameSeconds();
 }
 
+SfsMgr::Step SfsMgr::Reached() const {
+    if (!_sfs) return Step::None;
+    if (_sfs->LastJoinedRoom()) return Step::InRoom;
+    if (_sfs->MySelf()) return Step::LoggedIn;
+    if (_sfs->IsConnected()) return Step::Connected;
+    return _sfs->IsLinked() ? Step::Linked : Step::None;
+}
+
 void SfsMgr::NoteProgress(const Sfs::Event& event) {
     // A connection made or ended, a refusal and a heartbeat reply bring nothing nearer.
     const auto* reply = std::get_if<Sfs::ExtensionResponseEvent>(&event);

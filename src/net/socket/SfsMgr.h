@@ -64,6 +64,9 @@ public:
     /// arriving, a login, a join, a reply other than the heartbeat's, a message or a change of the room. A slow server
     /// makes progress; one that answers only the heartbeat, or refuses, does not. 0 before any.
     double LastProgressAt() const { return _progressAt; }
+    /// How far the connection has come on its way into a room: each step is one exchange further than the one before.
+    enum class Step { None, Linked, Connected, LoggedIn, InRoom };
+    Step Reached() const;
 
     /// The dialog for a connection that failed or broke; both its buttons lead home.
     static void ShowConnectionLost();
