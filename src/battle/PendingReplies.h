@@ -11,7 +11,8 @@ namespace Yoln {
 
 /// The replies that a screen of the match waits for, so that no lost one keeps it locked. Each request's callback goes
 /// through `Await`, with what gives back what the request took. Once the connection is lost, the player moves on to
-/// another phase of the match, or no reply has come for the patience since the last request, the waits are given up:
+/// another phase of the match, or no reply has come for the patience since the last request (not counting the time in
+/// which a frame was arriving, behind which a reply waits however soon it was sent), the waits are given up:
 /// the player sees the failure toast (`ToptipManager::AddRequestFailed`), each one's give-up runs, and the replies that
 /// still come are dropped. A wait that has ended is never given up, whatever the events of its frame.
 ///
@@ -49,6 +50,8 @@ private:
     };
 
     int Begin(GiveUp gaveUp);
+    /// Gives up every wait once the link has been quiet for the patience.
+    Routine Patience();
     /// Whether the wait was still on.
     bool End(int wait);
     /// Gives up the waits that `lost` picks, telling the player once.

@@ -1,5 +1,8 @@
 #include "battle/BattleSimulator.h"
+#include "battle/PendingReplies.h"
+#include "core/localize/i18n.h"
 #include "engine/scene/Scenes.h"
+#include "net/socket/SfsMgr.h"
 #include "servers/battle/Entrant.h"
 #include "servers/lobby/LobbyServer.h"
 #include "support/game/Journey.h"
@@ -241,6 +244,42 @@ TEST_F(TroubledLink, ALossyLinkCarriesARejoin) {
     EXPECT_EQ(LostConnections(), 1) << "only the cut";
     EXPECT_FALSE(Logged(Log::Level::Error, "Connect failed."));
     EXPECT_FALSE(Logged(Log::Level::Error, "come no nearer"));
+}
+
+TEST_F(TroubledLink, APurchaseWhoseReplyComesBehindAFightsFramesIsShownBought) {
+    constexpr double kMatchSeconds = 20 * 60;
+    servers.Options().match = {.startingMoney = 100};
+    GoHome();
+    servers.Options().linkBytesPerSecond = kSlowLinkBytesPerSecond;
+    EnterTeamRoom();
+    Tap("UIHomeBattleView/StartMatch");
+    // The march of a turn, with the fight's frames, or what goes before them, arriving: a reply comes behind them.
+    double busy = 0;
+    PlayAlongUntil(
+        [&] {
+            const double before = std::exchange(busy, SfsMgr::Instance().BusySeconds());
+            return ConnectionCut::Match().Turn() >= 2 &&
+                   ConnectionCut::Match().Status() == R::BattleStatus::GoFighting && busy > before;
+        },
+        kMatchSeconds);
+    if (!IsShown("UIStoreView/Card1")) Tap("StoreTab");
+    AwaitShown("UIStoreView/Card1");
+    const UserVo& me = *ConnectionCut::Match().MyUser();
+    const std::size_t owned = me.CardVos.size();
+    Tap("UIStoreView/Card1");
+
+    bool toldOfFailure = false;
+    Await(
+        [&] {
+            toldOfFailure =
+                toldOfFailure ||
+                (IsShown("ToptipHurt") && TextOf("ToptipManager").find(i18n::_("request_failed")) != std::string::npos);
+            return toldOfFailure || me.CardVos.size() > owned;
+        },
+        kMatchSeconds);
+    EXPECT_FALSE(toldOfFailure) << "the purchase was given up";
+    EXPECT_EQ(servers.RequestCount("Cmd_BuyCard"), 1);
+    EXPECT_GT(SfsMgr::Instance().BusySeconds() - busy, PendingReplies::kPatienceSeconds) << "the case was not met";
 }
 
 TEST_F(TroubledLink, AnUnreachableBattleServerLeavesAWorkingPageThatOffersTheRejoin) {

@@ -66,6 +66,9 @@ std::string NameOf(const ServerConf& conf) {
     return fmt::format("{} server {} at {}:{}", lobby ? "lobby" : "battle", conf.Id, conf.Host, conf.SocketPort);
 }
 
+/// A link that carries a frame brings some of its bytes at least this often, though not at every frame of the game.
+constexpr double kStillArrivingSeconds = 1;
+
 double GameSeconds() {
     return Time::Now();
 }
@@ -167,6 +170,8 @@ void SfsMgr::Update() {
     }
     // A callback may replace the client: this keeps the old one alive, and the rest of its events unhandled.
     const std::shared_ptr<Sfs::Client> pumped = _sfs;
+    const double now = GameSeconds();
+    const double updatedBefore = std::exchange(_updatedAt, now);
     if (!pumped) return;
     const auto heardBefore = pumped->LastByteAt();
     pumped->Poll();
@@ -177,7 +182,10 @@ void SfsMgr::Update() {
         Guarded("SfsMgr", [&] { std::visit([this](const auto& happened) { Handle(happened); }, *event); });
     }
     // What is left unread once every whole frame has been taken is a frame on its way.
-    if (pumped->IsReceivingFrame() && pumped->LastByteAt() != heardBefore) _progressAt = GameSeconds();
+    if (!pumped->IsReceivingFrame()) return;
+    if (pumped->LastByteAt() != heardBefore) _progressAt = now;
+    const double heardAt = std::chrono::duration<double>(pumped->LastByteAt()).count();
+    if (now - heardAt < kStillArrivingSeconds) _busySeconds += now - updatedBefore;
 }
 
 SfsMgr::Step SfsMgr::Reached() const {

@@ -67,6 +67,9 @@ public:
     /// How far the connection has come on its way into a room: each step is one exchange further than the one before.
     enum class Step { None, Linked, Connected, LoggedIn, InRoom };
     Step Reached() const;
+    /// Game seconds, summed over the run, in which the bytes of an unfinished frame were arriving. A reply sent
+    /// meanwhile waits behind that frame, however soon the server answered.
+    double BusySeconds() const { return _busySeconds; }
 
     /// The dialog for a connection that failed or broke; both its buttons lead home.
     static void ShowConnectionLost();
@@ -95,6 +98,8 @@ private:
     /// How the log names the client's server.
     std::string _serverName;
     double _progressAt = 0;
+    double _busySeconds = 0;
+    double _updatedAt = 0;
     std::map<std::string, ReplyCallback> _responseDic;  // by command and stamp
     std::vector<ReplyCallback> _refusedRequests;        // answered as failed in the next update
     JoinCallback _joinRoomFinished;
