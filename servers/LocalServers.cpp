@@ -62,11 +62,16 @@ void LocalServers::Poll() {
     // The battle server goes first, so that a player who leaves a match and asks for their account is out of it.
     _parts->battle.Poll();
     _parts->lobby.Poll();
-    if (!_parts->settings.accountsSilent) _parts->http.Poll();
+    _parts->http.SetHolding(_parts->settings.accountsSilent);
+    _parts->http.Poll();
 }
 
 int LocalServers::HttpPort() const {
     return _parts->http.Port();
+}
+
+int LocalServers::MostRequestsLeftUnanswered(const std::string& path) const {
+    return _parts->http.MostHeld(path);
 }
 
 LobbyServer& LocalServers::Lobby() {

@@ -23,6 +23,9 @@ public:
     void Poll();
 
     int HttpPort() const;
+    /// The most requests for the path, "/api/game/getDetail" say, that the account server has left unanswered at one
+    /// time while silent.
+    int MostRequestsLeftUnanswered(const std::string& path) const;
     LobbyServer& Lobby();
     BattleServer& Battle();
 

@@ -40,7 +40,8 @@ struct Settings {
     bool veterans = false;
     /// Whether the lobby's bots chat, recruit and answer recruitment posts of their own accord.
     bool sociableBots = true;
-    /// Whether the account server, with its remote files, leaves every request unanswered, as one that hangs does.
+    /// Whether the account server, with its remote files, leaves every request unanswered, as one that hangs does. It
+    /// answers them once this is cleared, unless their clients have given up.
     bool accountsSilent = false;
     MatchOverrides match;
     /// Whether the game servers end a session whose client has sent nothing for `Zone::kSilenceLimit`. A plain

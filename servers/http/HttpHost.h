@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 struct MHD_Daemon;
@@ -38,9 +39,17 @@ public:
     int Port() const;
     /// Answers the requests that have arrived. A handler that throws, or an oversized body, closes the connection.
     void Poll();
+    /// While set, requests are left unanswered, as by a server that hangs, until the client gives up on them or the
+    /// setting is cleared, when they are answered.
+    void SetHolding(bool holding);
+    /// The most requests for that path that have been left unanswered at one time.
+    int MostHeld(const std::string& path) const;
+
+    /// What the daemon's callbacks share with the host.
+    struct State;
 
 private:
-    Handler _handler;
+    std::unique_ptr<State> _state;
     MHD_Daemon* _daemon = nullptr;
 };
 

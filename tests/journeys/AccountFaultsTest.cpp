@@ -396,7 +396,8 @@ TEST_F(SilentAccountServer, IsToldOnceOverAWholePageThatAsksAgainAndGoesOnWhenIt
     Shot("home_account_silent");
     // Asked again after each failure, and never while a request waits; told once.
     Wait(60);
-    EXPECT_LE(Failures(), 3);
+    EXPECT_GE(Failures(), 2);
+    EXPECT_EQ(servers.Running().MostRequestsLeftUnanswered("/api/game/getDetail"), 1);
     EXPECT_EQ(FindAll("UIConfirmView").size(), 1u);
 
     // The player asks at once, while the server is back.
