@@ -355,9 +355,9 @@ TEST_F(Lobby, ARestartRejoinsTheMatchBehindTheGreyBanner) {
     LogIn();
     DismissNotices();
     AwaitShown("UIHomeBattleView/RejoinBanner");
-    // The refused join is given up, within the time that a rejoin's step may take on a lossy link, and the page that is
-    // built again offers the rejoin instead of starting it; the notices, which have been read, do not come back.
-    AwaitShown("UIConfirmView/Confirm", kNoticedWithinSeconds);
+    // The refused join is given up at once, and the page that is built again offers the rejoin instead of starting it;
+    // the notices, which have been read, do not come back.
+    AwaitShown("UIConfirmView/Confirm", 2);
     Tap("UIConfirmView/Confirm");
     Tap("UIHomeBattleView/RejoinOffer");
     AwaitShown("UIHomeBattleView/RejoinBanner");
