@@ -3,6 +3,7 @@
 #include "core/localize/i18n.h"
 #include "engine/scene/Scenes.h"
 #include "net/socket/SfsMgr.h"
+#include "net/socket/SocketMgr.h"
 #include "servers/battle/Entrant.h"
 #include "servers/lobby/LobbyServer.h"
 #include "support/game/Journey.h"
@@ -328,6 +329,36 @@ TEST_F(TroubledLink, ARejoinWaitsForTheServerToEndTheSessionThatWasLost) {
     Await(ConnectionCut::InMatch, kLongestPhaseSeconds);
     EXPECT_TRUE(ConnectionCut::Match().QueryHeroByUserId(userId));
     EXPECT_TRUE(Logged(Log::Level::Error, "Already logged in")) << "the case was not met";
+}
+
+TEST_F(TroubledLink, ARejoinOutlastsASessionThatTheServerHeardLaterThanTheClientHeardIt) {
+    GoHome();
+    EnterMatch();
+    // In the buying phase of a player who does nothing, only the heartbeat's replies come. The one that the server
+    // hears last goes unanswered, so the server heard the client a heartbeat later than the client heard the server:
+    // the client notices the silence that much earlier than the server does.
+    Await([] { return ConnectionCut::Match().Status() == R::BattleStatus::Ready; }, kLongestPhaseSeconds);
+    const int heartbeats = servers.RequestCount("Cmd_Heartbeat");
+    Await([&] { return servers.RequestCount("Cmd_Heartbeat") > heartbeats; });
+    servers.SpoilNext("Cmd_Heartbeat", Servers::Fault::Drop);
+    Await([&] { return servers.RequestCount("Cmd_Heartbeat") > heartbeats + 1; });
+    servers.SetBattleServerReachable(false);
+    AwaitShown("UIConfirmView/Confirm", kNoticedWithinSeconds);
+    servers.SetBattleServerReachable(true);
+    BackHomeFromTheDialog();
+    bool toldAgain = false;
+    Await(
+        [&] {
+            toldAgain = toldAgain || AtTheConnectionDialog();
+            return toldAgain || ConnectionCut::InMatch();
+        },
+        kLongestPhaseSeconds);
+    EXPECT_FALSE(toldAgain) << "the rejoin was given up";
+    EXPECT_TRUE(ConnectionCut::Match().QueryHeroByUserId(userId));
+    EXPECT_FALSE(Logged(Log::Level::Error, "come no nearer"));
+    // The old session outlived a rejoin of the client's own bound for a step.
+    const double refusedFor = TimesLogged(Log::Level::Error, "Already logged in") * SocketMgr::kLoggedInRetrySeconds;
+    EXPECT_GT(refusedFor, std::chrono::duration<double>(SocketMgr::kHeartbeatPeriod).count()) << "the case was not met";
 }
 
 TEST_F(TroubledLink, AClosedWindowEndsTheClientInATeamMatchRejoinedAndAfterARejoinThatFailed) {
