@@ -9,6 +9,7 @@
 #include "net/socket/SfsMgr.h"
 #include "servers/lobby/LobbyServer.h"
 #include "support/game/Journey.h"
+#include "ui/widgets/ButtonObject.h"
 
 namespace Yoln::Testing {
 namespace {
@@ -304,6 +305,25 @@ TEST_F(Lobby, ARerollBehindAReplyThatCannotBeReadShowsWhatTheServerDealt) {
     Await([&] { return BattleSimulator::Instance().MyUser()->HeroPool == onServer.heroPool; });
     Await([] { return TextOf("UIHomeBattleView/RefreshHeroes/Price") == "2"; });
     Await([this] { return TextOf("RefreshHeroes/Count") == fmt::format("/{}", StoredAccount().props.at("I2")); });
+}
+
+TEST_F(Lobby, AConfirmationBehindAReplyThatCannotBeReadShowsTheHeroThatTheServerTook) {
+    GoHome();
+    EnterTeamRoom();
+    FindMatch();
+    const std::string chosen = BattleSimulator::Instance().MyUser()->HeroPool.at(0);
+    Tap("UIHomeBattleView/Heroes/Hero");
+    Await([this] { return servers.RequestCount("Cmd_SelectHero") == 1; });
+    servers.SpoilNext("Cmd_SelectHero", Servers::Fault::Mistype);
+    Tap("UIHomeBattleView/ConfirmHero");
+    const auto offeredAgain = [] {
+        const auto confirm = Find("UIHomeBattleView/ConfirmHero");
+        return IsShown("ToptipHurt") || (confirm && IsShown(*confirm) && confirm->Get<ButtonObject>().EnableClick);
+    };
+    EXPECT_FALSE(WaitUntil(offeredAgain, 5)) << "the confirmation was shown failed";
+    ASSERT_TRUE(BattleSimulator::Instance().MyUser()->heroVo);
+    EXPECT_EQ(BattleSimulator::Instance().MyUser()->heroVo->ConfigId, chosen);
+    EXPECT_EQ(servers.RequestCount("Cmd_SelectHero"), 2);
 }
 
 TEST_F(Lobby, ARefusedRefreshOrConfirmationLeavesTheHeroChoiceOpen) {

@@ -220,6 +220,12 @@ private:
     void ShowPool(const std::vector<std::string>& pool, int times);
     /// Asks the server for the offer, after a reroll whose outcome is not known.
     void ShowServersPool();
+    /// Shows the hero that the server took, after a confirmation whose outcome is not known, or lets the player
+    /// confirm again when it took none.
+    void ShowServersHero();
+    /// Asks the server for the player's record, and hands it on while the player is still choosing a hero: null when
+    /// it cannot be read.
+    void AskServersRecord(std::function<void(const UserVoPtr& fresh)> show);
     void fillGenresLayout();
 
     // UIHomeBattleViewVote.cpp

@@ -135,7 +135,10 @@ void UIHomeBattleView::OnButtonRefreshClick() {
     EnableButtonObject(*buttonRefresh, false);
     const auto confirmed = [this](const CommandReply& reply) {
         Log::Info("Select hero finished: {0}", reply.success);
-        if (!reply.success) OnHeroConfirmRefused();
+        if (reply.success) return;
+        // A reply that cannot be read may hide a hero that the server took.
+        if (reply.IsRefusal()) return OnHeroConfirmRefused();
+        ShowServersHero();
     };
     APIMgr::Instance().SelectHero(selectHeroId, true, Bind(confirmed));
     buttonRefresh->SetEnabled(false);
@@ -204,18 +207,30 @@ void UIHomeBattleView::OnHeroPoolRefreshed(const HeroPoolReply& reply, int count
     ShowDealt(reply);
 }
 
+void UIHomeBattleView::AskServersRecord(std::function<void(const UserVoPtr& fresh)> show) {
+    APIMgr::Instance().UserSync(MyId(), Bind([this, show = std::move(show)](const UserVoPtr& fresh) {
+                                    // Once the choice has moved on, the roster shows what the server holds.
+                                    if (!IsChoosingHero()) return;
+                                    show(fresh && fresh->UserId == MyId() ? fresh : nullptr);
+                                }));
+}
+
 void UIHomeBattleView::ShowServersPool() {
-    APIMgr::Instance().UserSync(
-        MyId(), Bind([this](const UserVoPtr& fresh) {
-            // A count that has not grown tells that nothing was dealt.
-            if (!fresh || fresh->UserId != MyId() || !IsChoosingHero() ||
-                fresh->RefreshHeroPoolTimes <= refreshCounter) {
-                return;
-            }
-            ShowPool(fresh->HeroPool, fresh->RefreshHeroPoolTimes);
-            // What it cost is counted in the account.
-            DataMgr::Instance().GetUserDetail(Bind([this] { UpdateRHButton(IsChoosingHero()); }));
-        }));
+    AskServersRecord([this](const UserVoPtr& fresh) {
+        // A count that has not grown tells that nothing was dealt.
+        if (!fresh || fresh->RefreshHeroPoolTimes <= refreshCounter) return;
+        ShowPool(fresh->HeroPool, fresh->RefreshHeroPoolTimes);
+        // What it cost is counted in the account.
+        DataMgr::Instance().GetUserDetail(Bind([this] { UpdateRHButton(IsChoosingHero()); }));
+    });
+}
+
+void UIHomeBattleView::ShowServersHero() {
+    AskServersRecord([this](const UserVoPtr& fresh) {
+        if (!fresh || !fresh->heroVo) return OnHeroConfirmRefused();
+        BattleSimulator::Instance().MyUser()->heroVo = fresh->heroVo;
+        OnMatchingUsersSync();
+    });
 }
 
 void UIHomeBattleView::ShowDealt(const HeroPoolReply& reply) {

@@ -20,10 +20,11 @@ struct OkText {
 
 void CommandReply::ParseFromSfsObject(const Sfs::Object& obj) {
     static const Wire::Table<CommandReply> kTable{
-        Optional<&CommandReply::success>("success"),
+        Optional<&CommandReply::verdict>("success"),
         Optional<&CommandReply::msg>("msg"),
     };
     kTable.Read(*this, obj);
+    success = verdict.value_or(false);
 }
 
 void LobbyMember::ParseFromSfsObject(const Sfs::Object& obj) {

@@ -11,7 +11,11 @@ namespace Yoln {
 /// The reply of a command that only says whether it worked.
 struct CommandReply {
     bool success = false;
+    std::optional<bool> verdict;  ///< "success" as it was sent
     std::string msg;
+
+    /// Whether the server said no, rather than sent what cannot be read: then nothing was done.
+    bool IsRefusal() const { return verdict == false; }
 
     void ParseFromSfsObject(const Sfs::Object& obj);
 };
