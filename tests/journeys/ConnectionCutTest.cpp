@@ -361,6 +361,25 @@ TEST_F(TroubledLink, ARejoinOutlastsASessionThatTheServerHeardLaterThanTheClient
     EXPECT_GT(refusedFor, std::chrono::duration<double>(SocketMgr::kHeartbeatPeriod).count()) << "the case was not met";
 }
 
+TEST_F(TroubledLink, ARejoinRefusedAgainAndAgainOnASlowLinkIsGivenUp) {
+    GoHome();
+    EnterMatch();
+    // The old session is never ended, as when the player is still logged in elsewhere; the refusals come a few bytes at
+    // a time.
+    servers.Options().endSilentSessions = false;
+    servers.SetBattleServerReachable(false);
+    AwaitShown("UIConfirmView/Confirm", kNoticedWithinSeconds);
+    servers.SetBattleServerReachable(true);
+    servers.Options().linkBytesPerSecond = kSlowLinkBytesPerSecond;
+    BackHomeFromTheDialog();
+    AwaitShown("UIHomeBattleView/RejoinBanner");
+    AwaitShown("UIConfirmView/Confirm", 2 * kLongestPhaseSeconds);
+    EXPECT_TRUE(Logged(Log::Level::Error, "come no nearer"));
+    EXPECT_TRUE(Logged(Log::Level::Error, "Already logged in")) << "the case was not met";
+    BackHomeFromTheDialog();
+    AwaitShown("UIHomeBattleView/RejoinOffer");
+}
+
 TEST_F(TroubledLink, AClosedWindowEndsTheClientInATeamMatchRejoinedAndAfterARejoinThatFailed) {
     GoHome();
     EnterTeamRoom();

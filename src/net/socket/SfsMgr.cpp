@@ -183,7 +183,9 @@ void SfsMgr::Update() {
     }
     // What is left unread once every whole frame has been taken is a frame on its way.
     if (!pumped->IsReceivingFrame()) return;
-    if (pumped->LastByteAt() != heardBefore) _progressAt = now;
+    // Before the login the client bounds each exchange itself; counted, the bytes of a refusal that comes slowly, at
+    // each login asked for again, would keep a rejoin waiting for as long as the server refuses.
+    if (pumped->LastByteAt() != heardBefore && pumped->MySelf()) _progressAt = now;
     const double heardAt = std::chrono::duration<double>(pumped->LastByteAt()).count();
     if (now - heardAt < kStillArrivingSeconds) _busySeconds += now - updatedBefore;
 }

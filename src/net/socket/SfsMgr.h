@@ -61,8 +61,8 @@ public:
     void SendWorldChat(const ChatVo& chatVo);
 
     /// When, in game seconds, the connection last came nearer to what is awaited from it: the bytes of a frame that is
-    /// arriving, a login, a join, a reply other than the heartbeat's, a message or a change of the room. A slow server
-    /// makes progress; one that answers only the heartbeat, or refuses, does not. 0 before any.
+    /// arriving once logged in, a login, a join, a reply other than the heartbeat's, a message or a change of the room.
+    /// A slow server makes progress; one that answers only the heartbeat, or refuses, does not. 0 before any.
     double LastProgressAt() const { return _progressAt; }
     /// How far the connection has come on its way into a room: each step is one exchange further than the one before.
     enum class Step { None, Linked, Connected, LoggedIn, InRoom };
