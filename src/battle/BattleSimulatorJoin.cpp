@@ -60,7 +60,11 @@ void BattleSimulator::OnLoggedIn() {
 
 void BattleSimulator::OnRoomJoined(bool joined, const std::string& message) {
     const Sfs::RoomPtr room = SfsMgr::Instance().LastJoinedRoom();
-    if (!joined || !room) return ReportFailedJoin(message);
+    if (!joined || !room) {
+        ReportFailedJoin(message);
+        // Matched and out of the lobby, the home page has no way on of its own.
+        return LeaveUnadmitted();
+    }
 
     FollowRoom(room->variables);
     const LoginMgr& login = LoginMgr::Instance();

@@ -168,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, RefusedEntry,
                                            Entry{"Garbled", "Cmd_CreateUser", Servers::Fault::Garble},
                                            Entry{"Mistyped", "Cmd_CreateUser", Servers::Fault::Mistype},
                                            Entry{"ZoneLoginRefused", Servers::Faults::kZoneLogin,
-                                                 Servers::Fault::Refuse}),
+                                                 Servers::Fault::Refuse},
+                                           Entry{"JoinRefused", Servers::Faults::kJoinRoom, Servers::Fault::Refuse}),
                          [](const auto& entry) { return std::string(entry.param.name); });
 
 /// Links that stay up but fail the player in other ways, and a battle server that cannot be reached.
