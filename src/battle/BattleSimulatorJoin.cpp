@@ -21,7 +21,6 @@ namespace {
 void ReportFailedJoin(std::string_view reason) {
     Log::Error("Could not join the battle room: {}", reason);
     ToptipManager::AddAlert("房间已经不存在，提交 bug 反馈。");
-    Dispatch(EventConst::BattleRoomRefused);
 }
 
 /// A room that has not taken the player in is no use to them. From home they rejoin the match if the server holds a

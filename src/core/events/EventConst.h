@@ -33,7 +33,6 @@ inline constexpr Event<> RejoinBattleRoom{"RejoinBattleRoom"};
 
 // The state of the match.
 inline constexpr Event<> BattleRoomJoined{"RoomJoined"};
-inline constexpr Event<> BattleRoomRefused{"RoomRefused"};
 inline constexpr Event<> MatchingUsersSync{"MatchingUsersSync"};
 inline constexpr Event<R::BattleStatus> UpdateStatus{"UpdateStatus"};
 inline constexpr Event<std::string> UpdateTurn{"UpdateTurn"};    ///< the number as text

@@ -341,16 +341,8 @@ void UIHomeBattleView::RejoinBattle() {
     BattleSimulator::Instance().RejoinUnderWay = account.battleRoomInfo->id;
     Listen(EventConst::BattleRoomJoined, *this, [this] {
         StopRoutine(kWatchRejoin);
-        Unlisten(EventConst::BattleRoomRefused, *this);
         BattleSimulator::Instance().RejoinUnderWay.clear();
         JoinBattleRoom();
-    });
-    // The server's no is final: waiting on would only keep the player on the loading screen.
-    Listen(EventConst::BattleRoomRefused, *this, [this] {
-        StopRoutine(kWatchRejoin);
-        Unlisten(EventConst::BattleRoomRefused, *this);
-        Log::Error("The rejoin of {} was refused", BattleSimulator::Instance().RejoinUnderWay);
-        GiveUpRejoin();
     });
     RestartRoutine(WatchRejoin(), kWatchRejoin);
     // The server may still hold the session that the player lost, until it notices the silence.
@@ -372,13 +364,13 @@ Routine UIHomeBattleView::WatchRejoin() {
             steppedAt = Time::Now();
         }
     }
-    // A server may answer the heartbeat and nothing else.
-    Log::Error("The rejoin of {} has come no nearer to the room for {} s", BattleSimulator::Instance().RejoinUnderWay,
-               kRejoinSeconds);
     GiveUpRejoin();
 }
 
 void UIHomeBattleView::GiveUpRejoin() {
+    // A server may answer the heartbeat and nothing else.
+    Log::Error("The rejoin of {} has come no nearer to the room for {} s", BattleSimulator::Instance().RejoinUnderWay,
+               kRejoinSeconds);
     SocketMgr::Instance().Logout();
     // Told once: a failure on the way may have opened the dialog already. Either leads home, where the rejoin waits.
     const auto& screens = ContextMgr::Instance();
