@@ -4,8 +4,6 @@
 #include "engine/scene/Scenes.h"
 #include "net/socket/SfsMgr.h"
 #include "net/socket/SocketMgr.h"
-#include "servers/battle/Entrant.h"
-#include "servers/lobby/LobbyServer.h"
 #include "support/game/Journey.h"
 
 namespace Yoln::Testing {
@@ -384,11 +382,7 @@ TEST_F(TroubledLink, ARejoinRefusedAgainAndAgainOnASlowLinkIsGivenUp) {
 TEST_F(TroubledLink, AClosedWindowEndsTheClientInATeamMatchRejoinedAndAfterARejoinThatFailed) {
     GoHome();
     EnterTeamRoom();
-    const std::string friendId = servers.AddVeteran("team-mate");
-    auto& teams = servers.Running().Lobby().Hall().AllTeams();
-    teams.Join(*teams.Find(userId), Servers::Entrant::OfAccount(servers.Shared(), friendId));
-    teams.SetStatus(friendId, Servers::MemberStatus::Ready);
-    Wait(1);
+    const std::string friendId = AddReadyTeamMate();
     FindMatch();
     ChooseAndLoad();
     servers.Cut(userId);

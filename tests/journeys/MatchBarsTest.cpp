@@ -20,8 +20,6 @@
 #include "engine/ui/Rects.h"
 #include "engine/ui/Text.h"
 #include "net/socket/Protocol.h"
-#include "servers/battle/Entrant.h"
-#include "servers/lobby/LobbyServer.h"
 #include "support/game/MatchJourney.h"
 
 namespace Yoln::Testing {
@@ -240,13 +238,7 @@ TEST_P(BuyAfterThePick, BuysAtOnce) {
     Rules().equipmentTurns = {2};
     GoHome();
     EnterTeamRoom();
-    const std::string friendId = servers.AddVeteran("team-mate");
-    if (inTeam) {
-        auto& teams = servers.Running().Lobby().Hall().AllTeams();
-        teams.Join(*teams.Find(userId), Servers::Entrant::OfAccount(servers.Shared(), friendId));
-        teams.SetStatus(friendId, Servers::MemberStatus::Ready);
-        Wait(1);
-    }
+    const std::string friendId = inTeam ? AddReadyTeamMate() : "";
     FindMatch();
     ChooseAndLoad();
     AwaitShown("UIModeView/Panel", kLongestPhaseSeconds);

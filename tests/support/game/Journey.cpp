@@ -8,6 +8,8 @@
 #include "engine/scene/Scenes.h"
 #include "net/socket/SfsMgr.h"
 #include "net/socket/SocketMgr.h"
+#include "servers/battle/Entrant.h"
+#include "servers/lobby/LobbyServer.h"
 
 namespace Yoln::Testing {
 namespace {
@@ -87,6 +89,16 @@ void Journey::DismissNotices() {
 void Journey::EnterTeamRoom() {
     Tap("UIHomeBattleView/Battle");
     Await([] { return SfsMgr::Instance().LastJoinedRoom() && IsShown("UIHomeBattleView/Back"); });
+}
+
+std::string Journey::AddReadyTeamMate() {
+    const std::string mateId = servers.AddVeteran("team-mate");
+    auto& teams = servers.Running().Lobby().Hall().AllTeams();
+    teams.Join(*teams.Find(userId), Servers::Entrant::OfAccount(servers.Shared(), mateId));
+    teams.SetStatus(mateId, Servers::MemberStatus::Ready);
+    // The roster's push reaches the page.
+    Wait(1);
+    return mateId;
 }
 
 void Journey::FindMatch() {

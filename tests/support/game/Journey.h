@@ -46,6 +46,8 @@ protected:
     void DismissNotices();
     /// From the idle page to the team room, with the lobby joined.
     void EnterTeamRoom();
+    /// Brings a new veteran into the player's team, ready to play, from the team room. Answers its user id.
+    std::string AddReadyTeamMate();
     /// From the team room to the hero choice.
     void FindMatch();
     /// From the hero choice, through the vote and the loading bar, to the first buying phase.
