@@ -175,8 +175,18 @@ class TroubledLink : public Journey {
 public:
     /// The slowest link on which the trials met a live match: a turn's frames take more than a minute on it.
     static constexpr int kSlowLinkBytesPerSecond = 450;
+    /// As long as a whole match may last on that link.
+    static constexpr double kSlowMatchSeconds = 20 * 60;
 
     TroubledLink() { servers.Options().sociableBots = false; }
+
+    /// From the idle page into a match over the slow link, the server choosing a hero and a mode for a player who is
+    /// late.
+    void StartMatchOnTheSlowLink() {
+        servers.Options().linkBytesPerSecond = kSlowLinkBytesPerSecond;
+        EnterTeamRoom();
+        Tap("UIHomeBattleView/StartMatch");
+    }
 
     static bool AtTheConnectionDialog() { return IsShown("UIConfirmView/Confirm"); }
 
@@ -205,24 +215,20 @@ public:
 };
 
 TEST_F(TroubledLink, ASlowLinkCarriesAWholeMatchAndARejoin) {
-    constexpr double kMatchSeconds = 20 * 60;
     // Enough to outlive the fight in which the link is cut, but not many more.
     servers.Options().match = {.startingHp = 12};
     GoHome();
-    servers.Options().linkBytesPerSecond = kSlowLinkBytesPerSecond;
-    EnterTeamRoom();
-    Tap("UIHomeBattleView/StartMatch");
-    // The server chooses a hero and a mode for a player who is late.
+    StartMatchOnTheSlowLink();
     PlayAlongUntil(
         [] { return ConnectionCut::Match().Turn() >= 2 && ConnectionCut::Match().Status() == R::BattleStatus::Battle; },
-        kMatchSeconds);
+        kSlowMatchSeconds);
     EXPECT_EQ(LostConnections(), 0);
 
     servers.Cut(userId);
     AwaitShown("UIConfirmView/Confirm", kNoticedWithinSeconds);
     BackHomeFromTheDialog();
     // The room's state comes as slowly as everything else.
-    PlayAlongUntil([] { return IsRanked(); }, kMatchSeconds);
+    PlayAlongUntil([] { return IsRanked(); }, kSlowMatchSeconds);
     EXPECT_EQ(LostConnections(), 1) << "only the cut";
     EXPECT_FALSE(Logged(Log::Level::Error, "come no nearer"));
     EXPECT_EQ(TimesLogged(Log::Level::Info, "Still in a battle room"), 1);
@@ -247,12 +253,9 @@ TEST_F(TroubledLink, ALossyLinkCarriesARejoin) {
 }
 
 TEST_F(TroubledLink, APurchaseWhoseReplyComesBehindAFightsFramesIsShownBought) {
-    constexpr double kMatchSeconds = 20 * 60;
     servers.Options().match = {.startingMoney = 100};
     GoHome();
-    servers.Options().linkBytesPerSecond = kSlowLinkBytesPerSecond;
-    EnterTeamRoom();
-    Tap("UIHomeBattleView/StartMatch");
+    StartMatchOnTheSlowLink();
     // The march of a turn, with the fight's frames, or what goes before them, arriving: a reply comes behind them.
     double busy = 0;
     PlayAlongUntil(
@@ -261,7 +264,7 @@ TEST_F(TroubledLink, APurchaseWhoseReplyComesBehindAFightsFramesIsShownBought) {
             return ConnectionCut::Match().Turn() >= 2 &&
                    ConnectionCut::Match().Status() == R::BattleStatus::GoFighting && busy > before;
         },
-        kMatchSeconds);
+        kSlowMatchSeconds);
     if (!IsShown("UIStoreView/Card1")) Tap("StoreTab");
     AwaitShown("UIStoreView/Card1");
     const UserVo& me = *ConnectionCut::Match().MyUser();
@@ -276,7 +279,7 @@ TEST_F(TroubledLink, APurchaseWhoseReplyComesBehindAFightsFramesIsShownBought) {
                 (IsShown("ToptipHurt") && TextOf("ToptipManager").find(i18n::_("request_failed")) != std::string::npos);
             return toldOfFailure || me.CardVos.size() > owned;
         },
-        kMatchSeconds);
+        kSlowMatchSeconds);
     EXPECT_FALSE(toldOfFailure) << "the purchase was given up";
     EXPECT_EQ(servers.RequestCount("Cmd_BuyCard"), 1);
     EXPECT_GT(SfsMgr::Instance().BusySeconds() - busy, PendingReplies::kPatienceSeconds) << "the case was not met";
